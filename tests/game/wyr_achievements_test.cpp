@@ -5,6 +5,7 @@
 // achievement tutorial three updates after the popup has gone, and only
 // once for the player; a later notice waits for the tutorial's message.
 #include "tests/game/game_run.h"
+#include "tests/game/steps/tutorial_lookups.h"
 
 #include "engine/app/achievements.h"
 #include "engine/tutorial/tutorial_event.h"
@@ -21,13 +22,6 @@ std::string Text(const char* name)
 {
     const ui::UIWidget* widget = Widget(name);
     return widget ? widget->GetText() : "<none>";
-}
-
-std::string TutorialStep()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
-    return step ? step->GetInfo()->Name : "-";
 }
 
 class WyrAchievementsTest : public GameRunTest {};

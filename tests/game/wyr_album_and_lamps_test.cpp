@@ -44,7 +44,7 @@ constexpr float kDialY = 295.0f / kHeight;
 constexpr float kFaceX = 683.0f / kWidth;
 constexpr float kFaceY = 300.0f / kHeight;
 
-template <typename Kind> Kind* Running(const char* name)
+template <typename Kind> Kind* RunningAs(const char* name)
 {
     auto* game = dynamic_cast<Kind*>(hom::HOMMinigameEventHub::Get().FindByName(name));
     return game && game->holder && game->holder->started && Settled() && !game->IsBusy() ? game : nullptr;
@@ -53,7 +53,7 @@ template <typename Kind> Kind* Running(const char* name)
 // The shown page's name; "?" unless exactly one shows.
 std::string ShownPage()
 {
-    auto* album = Running<WyrMinigameTabbedJigsaw>("gallery_album");
+    auto* album = RunningAs<WyrMinigameTabbedJigsaw>("gallery_album");
     if (!album)
         return std::string();
     std::string shown;
@@ -87,7 +87,7 @@ TEST_F(WyrAlbumTest, TheArrowsTurnThePagesRoundTheEnds)
     };
     const auto press = [&player](const char* arrow) {
         return [&player, arrow] {
-            auto* album = Running<WyrMinigameTabbedJigsaw>("gallery_album");
+            auto* album = RunningAs<WyrMinigameTabbedJigsaw>("gallery_album");
             hom::HOMItem* item = album && album->room ? album->room->FindItem(arrow, false, nullptr) : nullptr;
             if (!item)
                 return false;
@@ -126,7 +126,7 @@ TEST_F(WyrLampMazeTest, TheMazeOpensWithTwoDarkLampsAndBackLeavesIt)
     AddClick(player, "the lamp maze clicked", kLampsX, kLampsY);
     auto shape = std::make_shared<std::string>();
     player.Add("the lamp maze open", [shape] {
-        auto* maze = Running<WyrMinigameLinkMazeIndicator>("attic_lamps");
+        auto* maze = RunningAs<WyrMinigameLinkMazeIndicator>("attic_lamps");
         if (!maze)
             return false;
         int pegs = 0;
@@ -142,7 +142,7 @@ TEST_F(WyrLampMazeTest, TheMazeOpensWithTwoDarkLampsAndBackLeavesIt)
     player.Add("BACK clicked", [&player] {
         ui::UIWidget* panel = ui::UIManager::Get().FindPanel("attic_lamps");
         ui::UIWidget* back = panel ? panel->FindChild("minigame_close") : nullptr;
-        if (!back || !back->IsVisibleInTree() || !Running<WyrMinigameLinkMazeIndicator>("attic_lamps"))
+        if (!back || !back->IsVisibleInTree() || !RunningAs<WyrMinigameLinkMazeIndicator>("attic_lamps"))
             return false;
         player.Click(back);
         return true;
@@ -167,7 +167,7 @@ TEST_F(WyrTimingDialTest, TheDialOpensWithItsClipsHiddenAndAWrongStopPlaysItsCli
     AddClick(player, "the timing dial clicked", kDialX, kDialY);
     auto clips = std::make_shared<std::string>();
     player.Add("the dial open", [clips] {
-        auto* dial = Running<WyrMinigameTimer>("cabinet_timer");
+        auto* dial = RunningAs<WyrMinigameTimer>("cabinet_timer");
         if (!dial)
             return false;
         for (const hom::HOMItemVideo* clip : {dial->correctVideo, dial->wrongVideo})
@@ -177,7 +177,7 @@ TEST_F(WyrTimingDialTest, TheDialOpensWithItsClipsHiddenAndAWrongStopPlaysItsCli
     // Far from its window (315 to 45 degrees): the click is a wrong stop
     // however many frames pass before it lands.
     player.Add("the dial clicked while the hand points down", [&player] {
-        auto* dial = Running<WyrMinigameTimer>("cabinet_timer");
+        auto* dial = RunningAs<WyrMinigameTimer>("cabinet_timer");
         hom::HOMItem* hand = dial ? dial->room->FindItem("cabinet_timer_hand", false, nullptr) : nullptr;
         if (!hand || hand->rotation < 150.0f || hand->rotation > 210.0f)
             return false;

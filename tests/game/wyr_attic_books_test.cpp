@@ -21,7 +21,7 @@
 namespace {
 
 using namespace gametest;
-using Record = hom::HOMMinigameLayerBase::LayerRecord;
+using LayerRecord = hom::HOMMinigameLayerBase::LayerRecord;
 
 // The middle of the attic's pile of books (data/attic/attic.lua), at the design size.
 constexpr float kBooksX = 115.0f / kWidth, kBooksY = 135.0f / kHeight;
@@ -32,9 +32,9 @@ protected:
     {
         return dynamic_cast<hom::HOMMinigameLayerGroup*>(hom::HOMMinigameEventHub::Get().FindByName("attic_books"));
     }
-    static Record* RecordNamed(hom::HOMMinigameLayerGroup& game, const std::string& name)
+    static LayerRecord* RecordNamed(hom::HOMMinigameLayerGroup& game, const std::string& name)
     {
-        for (Record* record : game.records)
+        for (LayerRecord* record : game.records)
             if (record->item && record->item->name == "attic_books_" + name)
                 return record;
         return nullptr;
@@ -89,7 +89,7 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
         return game && game->records.size() == 6 && Settled() && !game->closing;
     });
     player.Add("the pile shuffled", [&shuffled] {
-        for (const Record* record : Books()->records)
+        for (const LayerRecord* record : Books()->records)
             shuffled += record->item->layer != record->initialLayer;
         return true;
     });

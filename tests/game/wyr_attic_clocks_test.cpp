@@ -33,7 +33,7 @@ using namespace gametest;
 // The board and the pile of books in the attic's file (screen pixels at
 // the design size).
 constexpr float kBoardX = 1205.0f / kWidth, kBoardY = 155.0f / kHeight;
-constexpr float kBooksX = 115.0f / kWidth, kBooksY = 135.0f / kHeight;
+constexpr float kAtticClocksBooksX = 115.0f / kWidth, kAtticClocksBooksY = 135.0f / kHeight;
 
 class WyrAtticClocksTest : public AtticRun {
 protected:
@@ -244,7 +244,7 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
             if (hom::HOMMinigameEventHub::Get().FindByName("attic_books"))
                 return true;
             if ((*polls)++ % 30 == 0 && Settled())
-                player.Click(kBooksX, kBooksY);
+                player.Click(kAtticClocksBooksX, kAtticClocksBooksY);
             return false;
         });
         AddSkipped(player, "the books", [] { return hom::HOMMinigameEventHub::Get().FindByName("attic_books"); },

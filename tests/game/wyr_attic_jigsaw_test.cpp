@@ -21,7 +21,7 @@ namespace {
 using namespace gametest;
 
 // The attic's box, in screen pixels at the design size.
-constexpr float kBoxX = 480.0f / kWidth, kBoxY = 495.0f / kHeight;
+constexpr float kAtticJigsawBoxX = 480.0f / kWidth, kAtticJigsawBoxY = 495.0f / kHeight;
 
 class WyrAtticJigsawTest : public AtticRun {
 protected:
@@ -79,7 +79,7 @@ TEST_F(WyrAtticJigsawTest, APieceDraggedHomeCountsAndTheSkipFinishesTheJigsaw)
     ThroughBootToMenu(player);
     AddIntoStudy(player);
     AddUpToTheAttic(player);
-    AddClick(player, "the box of pieces clicked", kBoxX, kBoxY);
+    AddClick(player, "the box of pieces clicked", kAtticJigsawBoxX, kAtticJigsawBoxY);
     auto scattered = std::make_shared<int>(0);
     AddWait(player, "its close-up open, the pieces scattered", [scattered] {
         hom::HOMMinigameJigsaw* game = Jigsaw();

@@ -13,21 +13,20 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/steps/attic_steps.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in the attic and the close-up, in pixels at the design size
 // (data/attic/attic.lua, data/puzzle/attic_lever.lua, attic_tiles.lua).
-const math::Vec2 kBox = At(260.0f, 242.0f);
-const math::Vec2 kLever = At(383.0f, 384.0f);
-const math::Vec2 kSlotSun = At(833.0f, 384.0f);
-const math::Vec2 kSlotMoon = At(1033.0f, 384.0f);
+const math::Vec2 kBox = DesignPoint(260.0f, 242.0f);
+const math::Vec2 kLever = DesignPoint(383.0f, 384.0f);
+const math::Vec2 kSlotSun = DesignPoint(833.0f, 384.0f);
+const math::Vec2 kSlotMoon = DesignPoint(1033.0f, 384.0f);
 // Over the close-up, clear of every piece.
-const math::Vec2 kRest = At(683.0f, 650.0f);
+const math::Vec2 kAtticPuzzlesRest = DesignPoint(683.0f, 650.0f);
 
 class WyrAtticPuzzlesTest : public AtticRun {
 protected:
@@ -62,7 +61,7 @@ TEST_F(WyrAtticPuzzlesTest, BothPuzzlesSolvedByDragsEndTheCloseUp)
             return false;
         puzzles = game->entries.size();
         solvedAtFirst = PuzzleItem(0)->IsSolved() || PuzzleItem(1)->IsSolved();
-        MoveTo(kRest.x, kRest.y);
+        MoveTo(kAtticPuzzlesRest.x, kAtticPuzzlesRest.y);
         return true;
     });
     AddGesture(player, "the lever turned up", QuarterTurnPath(kLever, 0.06f));
@@ -76,7 +75,7 @@ TEST_F(WyrAtticPuzzlesTest, BothPuzzlesSolvedByDragsEndTheCloseUp)
     });
     AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
     player.Add("the pointer rests", [] {
-        MoveTo(kRest.x, kRest.y);
+        MoveTo(kAtticPuzzlesRest.x, kAtticPuzzlesRest.y);
         return true;
     });
     player.Add("the close-up gone", [] { return !Puzzles() && RoomName() == "attic"; });

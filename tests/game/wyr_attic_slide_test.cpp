@@ -26,7 +26,7 @@ namespace {
 using namespace gametest;
 
 // The box on the attic's floor (data/attic/attic.lua), at the design size.
-constexpr float kBoxX = 1205.0f / kWidth, kBoxY = 485.0f / kHeight;
+constexpr float kAtticSlideBoxX = 1205.0f / kWidth, kAtticSlideBoxY = 485.0f / kHeight;
 
 class WyrAtticSlideTest : public AtticRun {
 protected:
@@ -56,7 +56,7 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
     ThroughBootToMenu(player);
     AddIntoStudy(player);
     AddUpToTheAttic(player);
-    AddClick(player, "the sliding box clicked", kBoxX, kBoxY);
+    AddClick(player, "the sliding box clicked", kAtticSlideBoxX, kAtticSlideBoxY);
     auto move = std::make_shared<SlideMove>();
     AddWait(player, "its close-up open, the tiles slid about", [move] {
         hom::HOMMinigamePictureSlide* game = Slide();

@@ -31,7 +31,7 @@ namespace {
 
 using namespace gametest;
 
-template <typename Popup> Popup* Viewer(const char* name)
+template <typename Popup> Popup* BonusViewersViewer(const char* name)
 {
     return dynamic_cast<Popup*>(hom::HOMPopupContainer::Get().Find(name));
 }
@@ -54,7 +54,7 @@ template <typename Info> std::string InView(ui::UIScrollList* list)
     return inView.empty() ? "" : static_cast<const Info*>(list->GetItemData(inView.front()))->name;
 }
 
-std::string CurrentTrack()
+std::string BonusViewersCurrentTrack()
 {
     const audio::AudioManager& layer = audio::AudioManager::Get();
     return layer.GetDatabase() && layer.IsMusicPlaying() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic())
@@ -112,11 +112,11 @@ TEST_F(WyrBonusViewersTest, TheWallpapersConceptArtAndSoundtrackOfTheExtras)
     // The test machine's desktop, if it has one, is left alone.
     testkit::ScopedEnv noDesktop("DBUS_SESSION_BUS_ADDRESS", nullptr);
 
-    auto walls = [] { return Viewer<hom::HOMCEWallpapersUI>(hom::HOMCEWallpapersUI::kName); };
-    auto wallViewer = [] { return Viewer<hom::HOMCEWallpaperPopupUI>(hom::HOMCEWallpapersUI::kViewerName); };
-    auto sketches = [] { return Viewer<hom::HOMCEConceptArtUI>(hom::HOMCEConceptArtUI::kName); };
-    auto sketchViewer = [] { return Viewer<hom::HOMCEConceptArtPopupUI>(hom::HOMCEConceptArtUI::kViewerName); };
-    auto music = [] { return Viewer<hom::HOMCESoundtrackUI>(hom::HOMCESoundtrackUI::kName); };
+    auto walls = [] { return BonusViewersViewer<hom::HOMCEWallpapersUI>(hom::HOMCEWallpapersUI::kName); };
+    auto wallViewer = [] { return BonusViewersViewer<hom::HOMCEWallpaperPopupUI>(hom::HOMCEWallpapersUI::kViewerName); };
+    auto sketches = [] { return BonusViewersViewer<hom::HOMCEConceptArtUI>(hom::HOMCEConceptArtUI::kName); };
+    auto sketchViewer = [] { return BonusViewersViewer<hom::HOMCEConceptArtPopupUI>(hom::HOMCEConceptArtUI::kViewerName); };
+    auto music = [] { return BonusViewersViewer<hom::HOMCESoundtrackUI>(hom::HOMCESoundtrackUI::kName); };
 
     Player player;
     ThroughBootToMenu(player);
@@ -188,7 +188,7 @@ TEST_F(WyrBonusViewersTest, TheWallpapersConceptArtAndSoundtrackOfTheExtras)
     // The soundtrack: the waltz played, heard, paused, continued.
     std::string menuTrack;
     player.Add("the menu's music noted", [&] {
-        menuTrack = CurrentTrack();
+        menuTrack = BonusViewersCurrentTrack();
         return true;
     });
     AddPress(player, "the soundtrack button", "bonus_ce", "soundtrack_btn");
@@ -205,7 +205,7 @@ TEST_F(WyrBonusViewersTest, TheWallpapersConceptArtAndSoundtrackOfTheExtras)
     bool heard = false;
     std::string pauseImage;
     player.Add("the waltz plays and is heard", [&] {
-        if (CurrentTrack() != "lamplighter_waltz")
+        if (BonusViewersCurrentTrack() != "lamplighter_waltz")
             return false;
         Hear(1.0 / 30);
         heard = audio::AudioManager::Get().GetAudio().GetMusicPosition() > 0.0f;
@@ -216,17 +216,17 @@ TEST_F(WyrBonusViewersTest, TheWallpapersConceptArtAndSoundtrackOfTheExtras)
     AddRowPress(player, "paused", [&] { return music()->list; }, 3, "soundtrack_stop");
     std::string resumeImage;
     player.Add("the music stops while paused", [&] {
-        if (CurrentTrack() != "")
+        if (BonusViewersCurrentTrack() != "")
             return false;
         resumeImage = music()->list->GetItemWidget(3)->FindChild("soundtrack_stop")->stateSprites[0].name;
         return true;
     });
     AddRowPress(player, "continued", [&] { return music()->list; }, 3, "soundtrack_stop");
-    player.Add("the waltz plays again", [] { return CurrentTrack() == "lamplighter_waltz"; });
+    player.Add("the waltz plays again", [] { return BonusViewersCurrentTrack() == "lamplighter_waltz"; });
     AddPress(player, "the soundtrack closed", "soundtrack_ce", "exit_btn");
     std::string trackAfter;
     player.Add("the menu's music is back", [&] {
-        trackAfter = CurrentTrack();
+        trackAfter = BonusViewersCurrentTrack();
         return !Shown("soundtrack_ce") && Settled() && !trackAfter.empty() && trackAfter != "lamplighter_waltz";
     });
     player.AddQuit();

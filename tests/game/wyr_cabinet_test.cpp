@@ -19,25 +19,24 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in the study and the close-up, in pixels at the design size
 // (data/study/study.lua, data/cabinet/cabinet.lua, data/puzzle/cabinet.lua).
-const math::Vec2 kCabinet = At(1045.0f, 115.0f);
-const math::Vec2 kLever = At(483.0f, 250.0f);
-const math::Vec2 kSlotSun = At(663.0f, 250.0f);
-const math::Vec2 kSlotMoon = At(803.0f, 250.0f);
-const math::Vec2 kKnobStart = At(583.0f, 380.0f);
-const math::Vec2 kKnobGoal = At(883.0f, 380.0f);
-const math::Vec2 kDrawer = At(683.0f, 551.0f);
-const math::Vec2 kBack = At(104.0f, 544.0f);
+const math::Vec2 kCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kCabinetLever = DesignPoint(483.0f, 250.0f);
+const math::Vec2 kCabinetSlotSun = DesignPoint(663.0f, 250.0f);
+const math::Vec2 kCabinetSlotMoon = DesignPoint(803.0f, 250.0f);
+const math::Vec2 kKnobStart = DesignPoint(583.0f, 380.0f);
+const math::Vec2 kKnobGoal = DesignPoint(883.0f, 380.0f);
+const math::Vec2 kDrawer = DesignPoint(683.0f, 551.0f);
+const math::Vec2 kBack = DesignPoint(104.0f, 544.0f);
 // Over the board, clear of every piece.
-const math::Vec2 kRest = At(400.0f, 420.0f);
+const math::Vec2 kCabinetRest = DesignPoint(400.0f, 420.0f);
 
 class WyrCabinetTest : public GameRunTest {
 protected:
@@ -67,7 +66,7 @@ TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
         if (RoomName() != "cabinet" || !Puzzle())
             return false;
         if (*frames == 0) {
-            MoveTo(kRest.x, kRest.y);
+            MoveTo(kCabinetRest.x, kCabinetRest.y);
             piecesAtStart = static_cast<int>(Puzzle()->puzzle->objects.Count());
         }
         if (++*frames == 10)
@@ -79,11 +78,11 @@ TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
         solvedTooSoon = Puzzle()->IsSolved();
         return true;
     });
-    AddGesture(player, "the lever turned up", QuarterTurnPath(kLever, 0.06f));
-    AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
+    AddGesture(player, "the lever turned up", QuarterTurnPath(kCabinetLever, 0.06f));
+    AddGesture(player, "the sun tile dragged into its slot", DragPath(kCabinetSlotMoon, kCabinetSlotSun, 6));
     AddGesture(player, "the knob slid to its mark", DragPath(kKnobStart, kKnobGoal, 6));
     player.Add("the pointer rests", [] {
-        MoveTo(kRest.x, kRest.y);
+        MoveTo(kCabinetRest.x, kCabinetRest.y);
         return true;
     });
     player.Add("the drawer opens", [] {
@@ -125,9 +124,9 @@ TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
     ASSERT_EQ(after.width, before.width);
     ASSERT_GT(before.width, 0u);
     const float half = 20.0f / kWidth;
-    EXPECT_GT(Distance(Around(before, kSlotSun, half), Around(before, kSlotMoon, half)), 60.0);
-    EXPECT_LT(Distance(Around(before, kSlotSun, half), Around(after, kSlotMoon, half)), 10.0) << "the moon tile";
-    EXPECT_LT(Distance(Around(before, kSlotMoon, half), Around(after, kSlotSun, half)), 10.0) << "the sun tile";
+    EXPECT_GT(Distance(Around(before, kCabinetSlotSun, half), Around(before, kCabinetSlotMoon, half)), 60.0);
+    EXPECT_LT(Distance(Around(before, kCabinetSlotSun, half), Around(after, kCabinetSlotMoon, half)), 10.0) << "the moon tile";
+    EXPECT_LT(Distance(Around(before, kCabinetSlotMoon, half), Around(after, kCabinetSlotSun, half)), 10.0) << "the sun tile";
     EXPECT_GT(Distance(Around(before, kKnobGoal, half), Around(after, kKnobGoal, half)), 30.0) << "the knob";
     EXPECT_GT(Distance(Around(before, kDrawer, half), Around(after, kDrawer, half)), 30.0) << "the drawer";
 }

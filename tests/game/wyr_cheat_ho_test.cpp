@@ -15,14 +15,11 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/ho/hom_cheat_minigame_ho.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
-
-// The front of the chest's body, below its lock (data/study/study.lua).
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
 
 class WyrCheatHOTest : public GameRunTest {
 protected:

@@ -18,15 +18,11 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
-
-// The front of the chest's body, which searches it once it is unlocked
-// (data/study/study.lua).
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
 
 class WyrChestLeftHandTest : public GameRunTest {
 protected:

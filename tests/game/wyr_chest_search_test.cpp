@@ -19,14 +19,12 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-// The front of the chest's body, below its lock (data/study/study.lua).
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
 
 class WyrChestSearchTest : public GameRunTest {
 protected:

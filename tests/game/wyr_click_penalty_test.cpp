@@ -19,14 +19,12 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-// The front of the chest's body, below its lock (data/study/study.lua).
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
 // Bare wood of the chest's hold, away from its finds (data/chest_inside).
 constexpr float kWildX = 700.0f / kWidth;
 constexpr float kWildY = 150.0f / kHeight;

@@ -37,6 +37,7 @@
 #include "tests/game/steps/capture_hearing.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -53,16 +54,10 @@ constexpr Box kGears{770, 234, 90, 90};
 constexpr Box kFlame{378, 502, 8, 10};
 constexpr Box kGlass{378, 466, 8, 8};
 constexpr Box kCoin{968, 508, 40, 32};
-constexpr Box kLamp{350, 450, 64, 128};
-constexpr float kLampX = 382.0f / kWidth;
-constexpr float kLampY = 520.0f / kHeight;
+constexpr Box kStudyLamp{350, 450, 64, 128};
 // A patch of the study's wall that nothing moves over.
 constexpr Box kStudyWall{310, 230, 137, 115};
-constexpr float kChestX = 988.0f / kWidth;
-constexpr float kChestY = 548.0f / kHeight;
 constexpr float kWayBackY = 630.0f / kHeight;
-constexpr float kBowX = 680.0f / kWidth;
-constexpr float kBowY = 600.0f / kHeight;
 
 std::vector<double> At(const Shot& shot, const Box& box)
 {
@@ -221,11 +216,11 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     });
 
     // A click rocks the lamp.
-    AddClick(second, "the lamp clicked", kLampX, kLampY);
+    AddClick(second, "the lamp clicked", kStudyLampX, kStudyLampY);
     Shot rocking;
     second.AddShotUntil("a shot of the lamp rocking", rocking, [&lit](const Shot& shot) {
         const hom::HOMItem* lamp = StudyItem("study_lamp");
-        return lamp && lamp->rotation != 0.0f && ChangedIn(lit, shot, kLamp) > 50;
+        return lamp && lamp->rotation != 0.0f && ChangedIn(lit, shot, kStudyLamp) > 50;
     });
 
     // The study's music and its ambient loop. The capture device mixes only
@@ -287,7 +282,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     second.Add("in the hall, the hint ends on the key's bow", [] { return RoomName() == "hall" && Glows("hall_key_bow"); });
     Shot bowHinted;
     second.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {
-        return Distance(Around(shot, kBowX, kBowY), Around(hall, kBowX, kBowY)) > 10.0;
+        return Distance(Around(shot, kBowMiddleX, kBowMiddleY), Around(hall, kBowMiddleX, kBowMiddleY)) > 10.0;
     });
 
     // Back into the study.
@@ -301,7 +296,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         const hom::HOMGameState* state = hom::HOMGameState::GetActive();
         if (!state || state->roomTransition || !Settled())
             return false;
-        second.Click(kChestX, kChestY);
+        second.Click(kChestLockX, kChestLockY);
         return true;
     });
     AddWorkTheChestLock(second);

@@ -29,7 +29,7 @@
 #include "hom/save/save_pace.h"
 #include "tests/game/steps/child_runs.h"
 #include "tests/game/steps/garden_steps.h"
-
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* kDataHomeVar = "WYR_RESUME_DATA_HOME";
 constexpr const char* kStepVar = "WYR_RESUME_STEP";
 constexpr const char* kReportVar = "WYR_RESUME_REPORT";
 
-enum Step { kBlade, kChest, kStudy, kFire, kLever, kLock, kSteps };
+enum ResumeStep { kBladeStep, kChestStep, kStudyStep, kFireStep, kLeverStep, kLockStep, kResumeSteps };
 
 // A save that is due is written in that frame's tick or the next, and seen
 // on disk in the frame after.
@@ -49,9 +49,6 @@ constexpr int kFramesToSave = 3;
 
 // Places in the rooms, in pixels at the design size (data/hall/hall.lua,
 // data/study/study.lua).
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
 constexpr float kFireplaceX = 650.0f / kWidth, kFireplaceY = 360.0f / kHeight;
 constexpr float kLeverX = 992.0f / kWidth, kLeverY2 = 310.0f / kHeight;
 // The gauge's bar, and the garden's gate with the view unscrolled.
@@ -191,10 +188,10 @@ protected:
     void AddStep(Player& player, int step)
     {
         switch (step) {
-        case kBlade:
+        case kBladeStep:
             AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
             break;
-        case kChest:
+        case kChestStep:
             AddPickUp(player, "hall_key_bow", kBowX, kBowY);
             AddTakeFromSlot(player, "hall_key_bow");
             player.Add("the bow dropped on the blade's slot", [&player] {
@@ -203,20 +200,20 @@ protected:
             });
             player.Add("the chest's key made",
                        [] { return HasFind("chest_key") && SlotOf("chest_key") && Carried().empty() && Settled(); });
-            AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
+            AddUse(player, "chest_key", [&player] { player.Click(kHallChestX, kHallChestY); });
             player.Add("the chest open", [] {
                 return StateOf("hall", "hall_chest") == "hall_chest_open" && Carried().empty() && Settled();
             });
             break;
-        case kStudy:
+        case kStudyStep:
             AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
             AddInTheStudy(player);
             break;
-        case kFire:
+        case kFireStep:
             AddClick(player, "the fireplace clicked", kFireplaceX, kFireplaceY);
             player.Add("the smoke thick", [] { return SmokeState() == "thick"; });
             break;
-        case kLever:
+        case kLeverStep:
             player.Add("the dial set, as its turn would set it", [] {
                 return HOMGameRMS::Get()->SetKeywords("study_dial_set", false, nullptr, true) >= 0;
             });
@@ -226,7 +223,7 @@ protected:
                 return StateOf("study", "study_lever") == "study_lever_held" && gauge && gauge->GetValue() > 0.99f;
             });
             break;
-        case kLock: {
+        case kLockStep: {
             AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
             player.Add("in the garden", [] { return RoomName() == "garden"; });
             AddChapterCardAway(player);
@@ -310,7 +307,7 @@ TEST_F(WyrCrashResumeTest, DISABLED_PlayOneStep)
         AddLook(player, "back", shot, 90);
     else
         player.Add("in the hall", [] { return RoomName() == "hall"; });
-    if (step < kSteps) {
+    if (step < kResumeSteps) {
         AddStep(player, step);
         auto done = std::make_shared<std::chrono::steady_clock::time_point>();
         auto stamp = std::make_shared<std::string>();
@@ -330,14 +327,14 @@ TEST_F(WyrCrashResumeTest, DISABLED_PlayOneStep)
 TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
 {
     std::vector<Report> reports;
-    for (int step = 0; step <= kSteps; ++step) {
+    for (int step = 0; step <= kResumeSteps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         bool killed = false;
         ASSERT_TRUE(RunStep(step, killed)) << "the step's run ended as planned";
-        EXPECT_EQ(killed, step < kSteps);
+        EXPECT_EQ(killed, step < kResumeSteps);
         reports.push_back(ReadReport(step));
     }
-    for (int step = 0; step < kSteps; ++step) {
+    for (int step = 0; step < kResumeSteps; ++step) {
         SCOPED_TRACE("after step " + std::to_string(step));
         const Report& before = reports[step];
         Report after;
@@ -373,14 +370,14 @@ TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
         const auto found = reports[step + 1].find(std::string("back.") + what);
         return found == reports[step + 1].end() ? std::string() : found->second;
     };
-    EXPECT_EQ(back(kBlade, "finds"), "hall_key_blade ");
-    EXPECT_EQ(back(kChest, "chest"), "hall_chest_open");
-    EXPECT_EQ(back(kStudy, "room"), "study");
-    EXPECT_EQ(back(kFire, "smoke"), "thick");
-    EXPECT_EQ(back(kLever, "lever"), "study_lever_held");
-    EXPECT_EQ(back(kLever, "gauge"), "1");
-    EXPECT_EQ(back(kLock, "gate"), "open");
-    EXPECT_EQ(back(kLock, "room"), "garden");
+    EXPECT_EQ(back(kBladeStep, "finds"), "hall_key_blade ");
+    EXPECT_EQ(back(kChestStep, "chest"), "hall_chest_open");
+    EXPECT_EQ(back(kStudyStep, "room"), "study");
+    EXPECT_EQ(back(kFireStep, "smoke"), "thick");
+    EXPECT_EQ(back(kLeverStep, "lever"), "study_lever_held");
+    EXPECT_EQ(back(kLeverStep, "gauge"), "1");
+    EXPECT_EQ(back(kLockStep, "gate"), "open");
+    EXPECT_EQ(back(kLockStep, "room"), "garden");
 }
 
 } // namespace

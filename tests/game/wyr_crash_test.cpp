@@ -29,6 +29,7 @@
 #include "hom/tutorial/hom_tutorial.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/child_runs.h"
+#include "tests/game/steps/tutorial_lookups.h"
 
 
 namespace {
@@ -39,13 +40,6 @@ using namespace gametest;
 constexpr const char* kParentDataHome = "WYR_KILLED_RUN_DATA_HOME";
 
 // The current step of the running tutorial; "-" for none.
-std::string TutorialStep()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
-    return step ? step->GetInfo()->Name : "-";
-}
-
 // The tutorial message of that record is open.
 bool MessageOpen(const std::string& record)
 {

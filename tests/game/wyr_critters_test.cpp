@@ -23,7 +23,7 @@ namespace {
 using namespace gametest;
 
 constexpr float kWayBackX = 1300.0f / kWidth;
-constexpr float kWayBackY = 630.0f / kHeight;
+constexpr float kCrittersWayBackY = 630.0f / kHeight;
 
 class WyrCrittersTest : public GameRunTest {
 protected:
@@ -130,7 +130,7 @@ TEST_F(WyrCrittersTest, TheStudysCatWalksTheLidAndTheGardensLeavesBlowAndBurn)
         *over = now;
         return burned;
     });
-    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    AddClick(player, "the way back along the bottom clicked", kWayBackX, kCrittersWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
 

@@ -92,14 +92,14 @@ TEST_F(WyrDamagedFolderChild, Run)
 }
 
 enum class Goal { Menu, Hall };
-enum class Outcome { Runs, BackOnMenu, MessageAndExit };
+enum class FolderOutcome { Runs, BackOnMenu, MessageAndExit };
 
 struct Case {
     const char* what;
     const char* file;     // the damaged file in the program folder (loose when not "wy.arc")
     const char* content;  // its new content (or kFirstHalf); null removes it
     Goal goal;
-    Outcome outcome;
+    FolderOutcome outcome;
     const char* logged;   // a warning or error line of the log holds this
     const char* message;  // the message box names this (null: no box asked for)
 };
@@ -224,36 +224,36 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
     const std::string arc = "wy.arc";
     const std::string saveName = ShippedSaveName(bin);
     const Case cases[] = {
-        {"endless config", "config.ini", kLoop, Goal::Menu, Outcome::Runs, "config.ini", nullptr},
-        {"endless console script", "scripts/console.lua", kLoop, Goal::Menu, Outcome::Runs, "scripts/console.lua",
+        {"endless config", "config.ini", kLoop, Goal::Menu, FolderOutcome::Runs, "config.ini", nullptr},
+        {"endless console script", "scripts/console.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "scripts/console.lua",
          nullptr},
-        {"endless cursor script", "scripts/cursors.lua", kLoop, Goal::Menu, Outcome::Runs, "scripts/cursors.lua",
+        {"endless cursor script", "scripts/cursors.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "scripts/cursors.lua",
          nullptr},
-        {"endless swear list", "scripts/swear.lua", kLoop, Goal::Menu, Outcome::Runs, "scripts/swear.lua", nullptr},
-        {"endless font script", "fonts/fonts.lua", kLoop, Goal::Menu, Outcome::Runs, "fonts/fonts.lua", nullptr},
-        {"endless sound bank", "sounds/soundbank.lua", kLoop, Goal::Menu, Outcome::Runs, "sounds/soundbank.lua",
+        {"endless swear list", "scripts/swear.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "scripts/swear.lua", nullptr},
+        {"endless font script", "fonts/fonts.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "fonts/fonts.lua", nullptr},
+        {"endless sound bank", "sounds/soundbank.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "sounds/soundbank.lua",
          nullptr},
-        {"endless sound map", "infos/soundmap.lua", kLoop, Goal::Menu, Outcome::Runs, "infos/soundmap.lua", nullptr},
-        {"endless room scene", "hall/hall.lua", kLoop, Goal::Hall, Outcome::BackOnMenu, "hall/hall.lua",
+        {"endless sound map", "infos/soundmap.lua", kLoop, Goal::Menu, FolderOutcome::Runs, "infos/soundmap.lua", nullptr},
+        {"endless room scene", "hall/hall.lua", kLoop, Goal::Hall, FolderOutcome::BackOnMenu, "hall/hall.lua",
          "hall/hall.lua"},
         // The room shows and plays without its construction marks (only
         // actions that name a mark use them, and the hall's name none), so
         // it stays, with an error naming the layout.
-        {"endless room layout", "layouts/hall.lua", kLoop, Goal::Hall, Outcome::Runs, "layouts/hall.lua", nullptr},
-        {"broken main menu", "ui/main_menu.ui", "Root = { Children = ", Goal::Menu, Outcome::MessageAndExit,
+        {"endless room layout", "layouts/hall.lua", kLoop, Goal::Hall, FolderOutcome::Runs, "layouts/hall.lua", nullptr},
+        {"broken main menu", "ui/main_menu.ui", "Root = { Children = ", Goal::Menu, FolderOutcome::MessageAndExit,
          "ui/main_menu.ui", "ui/main_menu.ui"},
-        {"truncated archive", "wy.arc", "QARC", Goal::Menu, Outcome::MessageAndExit, "wy.arc", "wy.arc"},
-        {"missing archive", "wy.arc", nullptr, Goal::Menu, Outcome::MessageAndExit, "wy.arc", "wy.arc"},
+        {"truncated archive", "wy.arc", "QARC", Goal::Menu, FolderOutcome::MessageAndExit, "wy.arc", "wy.arc"},
+        {"missing archive", "wy.arc", nullptr, Goal::Menu, FolderOutcome::MessageAndExit, "wy.arc", "wy.arc"},
         {"wrong-typed config key", "config.ini", "Config = { SaveFolder = \"Quillfen\", SaveFile = 5 }\n", Goal::Menu,
-         Outcome::Runs, "config.ini: SaveFile", nullptr},
-        {"items without a record", "infos/items.lua", "Items = { 5, \"key\" }\n", Goal::Menu, Outcome::Runs,
+         FolderOutcome::Runs, "config.ini: SaveFile", nullptr},
+        {"items without a record", "infos/items.lua", "Items = { 5, \"key\" }\n", Goal::Menu, FolderOutcome::Runs,
          "infos/items.lua", nullptr},
-        {"garbage program font", "fonts/DejaVuSans.ttf", "not a font", Goal::Menu, Outcome::Runs,
+        {"garbage program font", "fonts/DejaVuSans.ttf", "not a font", Goal::Menu, FolderOutcome::Runs,
          "fonts/DejaVuSans.ttf", nullptr},
-        {"truncated intro clip", "distro/intro.ogv", kFirstHalf, Goal::Menu, Outcome::Runs, "distro/intro.ogv",
+        {"truncated intro clip", "distro/intro.ogv", kFirstHalf, Goal::Menu, FolderOutcome::Runs, "distro/intro.ogv",
          nullptr},
-        {"oversized save", "", nullptr, Goal::Menu, Outcome::Runs, "Savegame too large", "corrupted"},
-        {"data folder is a file", "", nullptr, Goal::Menu, Outcome::Runs, "without saving", nullptr},
+        {"oversized save", "", nullptr, Goal::Menu, FolderOutcome::Runs, "Savegame too large", "corrupted"},
+        {"data folder is a file", "", nullptr, Goal::Menu, FolderOutcome::Runs, "without saving", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,9 +302,9 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
                                << (run.result.size() > 3000 ? run.result.substr(run.result.size() - 3000) : "");
         EXPECT_TRUE(Warned(run.result, c.logged)) << "no warning or error naming " << c.logged << "\n" << run.result;
         const std::string reached = run.result.substr(0, run.result.find('\n'));
-        if (c.outcome == Outcome::Runs) {
+        if (c.outcome == FolderOutcome::Runs) {
             EXPECT_EQ(reached, c.goal == Goal::Hall ? "reached hall" : "reached menu") << run.errors;
-        } else if (c.outcome == Outcome::BackOnMenu) {
+        } else if (c.outcome == FolderOutcome::BackOnMenu) {
             EXPECT_EQ(reached, "reached back on the menu") << run.errors;
         } else {
             EXPECT_EQ(reached, "reached none") << run.errors;
@@ -317,7 +317,7 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         // profiles where the shipped configuration keeps them. A damaged
         // config.ini falls back to the engine's defaults, the save file's
         // name among them, and its warning says so.
-        if (c.outcome != Outcome::MessageAndExit && home == user && file != "config.ini") {
+        if (c.outcome != FolderOutcome::MessageAndExit && home == user && file != "config.ini") {
             EXPECT_TRUE(fs::exists(saves / saveName)) << "no " << saveName << " among " << ::testing::PrintToString(Listing(user));
         }
     }

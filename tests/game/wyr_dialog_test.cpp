@@ -27,7 +27,7 @@ using namespace gametest;
 // The lantern's middle (data/study/study.lua).
 const math::Vec2 kLantern(448.0f / kWidth, 268.0f / kHeight);
 // Where the pointer rests for the shots: on the bubble, clear of the buttons.
-const math::Vec2 kRest(0.5f, 0.05f);
+const math::Vec2 kDialogRest(0.5f, 0.05f);
 // The coats of the two places (dialog/dialog_data.lua puts the places'
 // lower middles at x 0.25 and 0.75, y 0.86; the characters are 256 pixels
 // square, their coats between 63 and 88 hundredths of their height).
@@ -80,7 +80,7 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
     IntoTheStudy(player);
     AddWait(player, "standing in the study", [] { return RoomName() == "study" && Settled(); });
     Shot before;
-    AddShot(player, "a shot of the study before the talk", kRest, before);
+    AddShot(player, "a shot of the study before the talk", kDialogRest, before);
 
     AddClick(player, "the keeper's lantern clicked", kLantern);
     AddWait(player, "the keeper stands and offers his options",
@@ -88,7 +88,7 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
     AddChoice(player, "asked what happened to the lamps, Wren has joined him", "dialog_option1",
               "What happened to them?", [] { return Offers("Then I will find more oil."); });
     Shot both;
-    AddShot(player, "a shot of the two", kRest, both);
+    AddShot(player, "a shot of the two", kDialogRest, both);
     // The bubble of Wren's line, moved by its scene, stands whole on the
     // screen.
     math::Vec2 bubbleAt(-1.0f, -1.0f), bubbleSize;

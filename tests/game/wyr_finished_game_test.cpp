@@ -75,6 +75,7 @@
 #include "tests/game/steps/desk_memory_steps.h"
 #include "tests/game/steps/garden_steps.h"
 #include "tests/game/steps/story_end_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -85,28 +86,23 @@ constexpr uint32_t kSeed = 20261220u;
 // Places in the rooms, in screen fractions, as the scene files put them
 // (data/hall/hall.lua, data/study/study.lua, data/map/map.lua,
 // data/attic/attic.lua, data/chest_inside).
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-constexpr float kPaintingX = 680.0f / kWidth, kPaintingY = 190.0f / kHeight;
-constexpr float kHallChestX = 278.0f / kWidth, kHallChestY = 558.0f / kHeight;
 constexpr float kStudyMapX = (24 + 32) / 1366.0f, kStudyMapY = (590 + 32) / 768.0f;
-constexpr float kStudyChestX = 988.0f / kWidth, kStudyChestY = 548.0f / kHeight;
 constexpr float kMapHallX = 240.0f / kWidth, kMapHallY = 520.0f / kHeight;
 constexpr float kStarX = (440.0f + 32.0f) / kWidth, kStarY = (340.0f + 32.0f) / kHeight;
-constexpr float kCabinetX = 1045.0f / kWidth, kCabinetY = 90.0f / kHeight;
+constexpr float kFinishedGameCabinetX = 1045.0f / kWidth, kFinishedGameCabinetY = 90.0f / kHeight;
 constexpr float kCoinX = (1013.0f + 32.0f) / kWidth, kCoinY = (150.0f + 32.0f) / kHeight;
 constexpr float kCoinW = 64.0f / kWidth, kCoinH = 64.0f / kHeight;
 // Bare wood of the chest's hold, away from its finds; and more of it,
 // where the shade is measured.
-constexpr float kWildX = 700.0f / kWidth, kWildY = 150.0f / kHeight;
-constexpr float kPatchX = 950.0f / kWidth, kPatchY = 100.0f / kHeight;
-constexpr float kPatchW = 160.0f / kWidth, kPatchH = 80.0f / kHeight;
-const math::Vec2 kRest(0.5f, 0.05f);
+constexpr float kFinishedGameWildX = 700.0f / kWidth, kFinishedGameWildY = 150.0f / kHeight;
+constexpr float kFinishedGamePatchX = 950.0f / kWidth, kFinishedGamePatchY = 100.0f / kHeight;
+constexpr float kFinishedGamePatchW = 160.0f / kWidth, kFinishedGamePatchH = 80.0f / kHeight;
+const math::Vec2 kFinishedGameRest(0.5f, 0.05f);
 
 const char* const kGoals[] = {"open_hall_chest", "find_key",   "open_chest",     "light_lamp",
                               "solve_lock",      "search_garden_chest", "light_attic", "find_attic_star"};
 
-std::string CurrentTrack()
+std::string FinishedGameCurrentTrack()
 {
     const audio::AudioManager& layer = audio::AudioManager::Get();
     return layer.GetDatabase() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic()) : std::string();
@@ -143,15 +139,8 @@ WyrRuleClickPenalty* Penalty()
 
 double PatchBrightness(const Shot& shot)
 {
-    const std::vector<double> mean = shot.Mean(kPatchX, kPatchY, kPatchW, kPatchH);
+    const std::vector<double> mean = shot.Mean(kFinishedGamePatchX, kFinishedGamePatchY, kFinishedGamePatchW, kFinishedGamePatchH);
     return mean.size() >= 3 ? mean[0] + mean[1] + mean[2] : 0.0;
-}
-
-ui::UIWidget* Book(const char* name)
-{
-    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
-    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
-    return panel ? panel->FindChild(name) : nullptr;
 }
 
 WyrJournalCharacterTabUI* CharacterTab()
@@ -217,7 +206,7 @@ public:
         const double power = Power(Hear(1.0 / 30));
         if (power <= 1e-6)
             return;
-        if (OnMenu() && CurrentTrack() == "theme_main")
+        if (OnMenu() && FinishedGameCurrentTrack() == "theme_main")
             themeHeard = true;
         const audio::VOHelper* voice = audio::VOHelper::Current();
         if (voice && audio::VOHelper::IsCurrentLine("vo_npc_scarecrow_hint") && voice->GetPosition() > 0.0f)
@@ -276,7 +265,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         AddPlay(player, "DIFF_NORMAL");
         player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled(); });
         Shot hall;
-        AddShot(player, "a picture of the hall", kRest, hall);
+        AddShot(player, "a picture of the hall", kFinishedGameRest, hall);
 
         // A hint: the companion casts it.
         bool cast = false;
@@ -305,7 +294,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             return Keyword("hall_chest_open") > 0 && !HasFind("chest_key") && Carried().empty() && Settled();
         });
         Shot chestOpen;
-        AddShot(player, "a picture of the open chest", kRest, chestOpen);
+        AddShot(player, "a picture of the open chest", kFinishedGameRest, chestOpen);
 
         // The painting's story, skipped into its summary: the diary's pages
         // come into the journal.
@@ -380,7 +369,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
 
         // The chest's lock worked, its search shaded by ten wild clicks,
         // then searched through.
-        AddClick(player, "the study's chest clicked", kStudyChestX, kStudyChestY);
+        AddClick(player, "the study's chest clicked", kChestLockX, kChestLockY);
         AddWorkTheChestLock(player);
         player.Add("the chest's search runs with its penalty rule", [] { return Penalty() != nullptr; });
         int limit = 0;
@@ -394,14 +383,14 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         for (int i = 1; i <= 10; ++i) {
             // The scene before the shade, once it has taken a click.
             if (i == 2)
-                AddShot(player, "a picture of the search", {kWildX, kWildY}, search);
+                AddShot(player, "a picture of the search", {kFinishedGameWildX, kFinishedGameWildY}, search);
             auto frames = std::make_shared<int>(0);
             player.Add("wild click " + std::to_string(i) + " counted", [&player, i, frames] {
                 const WyrRuleClickPenalty* rule = Penalty();
                 if (rule && (rule->misclickCount >= i || rule->IsPenaltyRunning()))
                     return true;
                 if (rule && (*frames)++ % 30 == 0)
-                    player.Click(kWildX, kWildY);
+                    player.Click(kFinishedGameWildX, kFinishedGameWildY);
                 return false;
             });
         }
@@ -431,14 +420,14 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         // The brass key from the search unlocks the study cabinet; the coin
         // that drops out is collected.
         Shot studyAfter, coinShown, coinTaken;
-        AddShot(player, "a picture of the study after the search", kRest, studyAfter);
-        AddUse(player, "chest_inside_brass_key", [&player] { player.Click(kCabinetX, kCabinetY); });
+        AddShot(player, "a picture of the study after the search", kFinishedGameRest, studyAfter);
+        AddUse(player, "chest_inside_brass_key", [&player] { player.Click(kFinishedGameCabinetX, kFinishedGameCabinetY); });
         player.Add("the cabinet unlocked, the key gone from the bar", [] {
             const hom::HOMItem* coin = ItemInPlay("study_cabinet_coin");
             return Keyword("study_cabinet_unlocked") > 0 && !SlotOf("chest_inside_brass_key") && Carried().empty() &&
                    coin && coin->IsVisible() && Settled();
         });
-        AddShot(player, "a picture of the coin at the cabinet's foot", kRest, coinShown);
+        AddShot(player, "a picture of the coin at the cabinet's foot", kFinishedGameRest, coinShown);
         AddClick(player, "the coin clicked", kCoinX, kCoinY);
         int32_t coinsFound = -1;
         player.Add("the coin collected", [&coinsFound] {
@@ -448,7 +437,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             coinsFound = GameApp::Get()->achievements->GetCounter("collectibles_found");
             return true;
         });
-        AddShot(player, "a picture of the study without the coin", kRest, coinTaken);
+        AddShot(player, "a picture of the study without the coin", kFinishedGameRest, coinTaken);
 
         // Into the garden: its chapter's card and opening clip.
         AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
@@ -456,7 +445,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
 
         // In the garden: the scarecrow's talk, and the gate's lamps skipped.
         Shot talk;
-        AddTheScarecrowsLamp(player, [&talk](Player& p) { AddShot(p, "a picture of the talk", kRest, talk); });
+        AddTheScarecrowsLamp(player, [&talk](Player& p) { AddShot(p, "a picture of the talk", kFinishedGameRest, talk); });
         player.Add("the scarecrow's word heard", [&player] { return player.voiceHeard; });
         // The journal's characters.
         auto presses = std::make_shared<int>(0);
@@ -504,7 +493,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         });
         Shot lock;
         player.Add("the lamps' lock runs", [] { return Lock() != nullptr; });
-        AddShot(player, "a picture of the lamps' lock", kRest, lock);
+        AddShot(player, "a picture of the lamps' lock", kFinishedGameRest, lock);
         bool skipped = false;
         auto polls = std::make_shared<int>(0);
         player.Add("the lock skipped", [&player, &skipped, polls] {
@@ -560,7 +549,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         const float coinLeft = kCoinX - kCoinW / 2, coinTop = kCoinY - kCoinH / 2;
         EXPECT_GT(Changed(studyAfter, coinShown, coinLeft, coinTop, kCoinW, kCoinH), 500) << "the coin shown";
         EXPECT_GT(Changed(coinShown, coinTaken, coinLeft, coinTop, kCoinW, kCoinH), 500) << "the coin taken";
-        EXPECT_GT(Changed(search, shaded, kPatchX, kPatchY, kPatchW, kPatchH), 1000) << "the shade";
+        EXPECT_GT(Changed(search, shaded, kFinishedGamePatchX, kFinishedGamePatchY, kFinishedGamePatchW, kFinishedGamePatchH), 1000) << "the shade";
         EXPECT_GT(Changed(shaded, talk, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the garden's talk";
         EXPECT_GT(Changed(talk, characterTab, 0.14f, 0.16f, 0.72f, 0.6f), 10000) << "the book";
         EXPECT_GT(Changed(characterTab, lock, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the lamps' lock";
@@ -588,7 +577,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         return true;
     });
     Shot gardenAgain;
-    AddShot(second, "a picture of the garden", kRest, gardenAgain);
+    AddShot(second, "a picture of the garden", kFinishedGameRest, gardenAgain);
 
     // The oil lamp lit from the bar: the garden's chapter done, the story ends.
     StoryEndSeen storyEnd;
@@ -638,7 +627,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         return true;
     });
     Shot bonus;
-    AddShot(second, "a picture of the attic in the bonus chapter", kRest, bonus);
+    AddShot(second, "a picture of the attic in the bonus chapter", kFinishedGameRest, bonus);
     // The attic's tin star, a collectible.
     AddClick(second, "the star clicked", kStarX, kStarY);
     second.Add("the star collected", [] {

@@ -20,26 +20,25 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in pixels at the design size (data/study/study.lua,
 // data/garden/garden.lua, data/infos/room_frame.lua).
-const math::Vec2 kDiaryRight = At(1225.0f, 618.0f);
-const math::Vec2 kDiaryPage = At(1195.0f, 618.0f);
-const math::Vec2 kLever = At(992.0f, 310.0f);
-const math::Vec2 kGaugeBar = At(1295.0f, 598.0f);
-const math::Vec2 kCabinet = At(1045.0f, 115.0f);
-const math::Vec2 kFrameExit = At(1310.0f, 56.0f);
-const math::Vec2 kGardenDoor = At(1250.0f, 376.0f);
-const math::Vec2 kKey = At(984.0f, 544.0f);
-const math::Vec2 kFarFromKey = At(200.0f, 300.0f);
+const math::Vec2 kDiaryRight = DesignPoint(1225.0f, 618.0f);
+const math::Vec2 kDiaryPage = DesignPoint(1195.0f, 618.0f);
+const math::Vec2 kFurnitureLever = DesignPoint(992.0f, 310.0f);
+const math::Vec2 kGaugeBar = DesignPoint(1295.0f, 598.0f);
+const math::Vec2 kFurnitureCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kFrameExit = DesignPoint(1310.0f, 56.0f);
+const math::Vec2 kGardenDoor = DesignPoint(1250.0f, 376.0f);
+const math::Vec2 kKey = DesignPoint(984.0f, 544.0f);
+const math::Vec2 kFarFromKey = DesignPoint(200.0f, 300.0f);
 // Over the study's wall, clear of every item.
-const math::Vec2 kRest = At(820.0f, 40.0f);
+const math::Vec2 kFurnitureRest = DesignPoint(820.0f, 40.0f);
 
 class WyrFurnitureTest : public GameRunTest {
 protected:
@@ -67,7 +66,7 @@ TEST_F(WyrFurnitureTest, TheDiaryTurnsItsPagesAndTheLeverRaisesTheGauge)
     AddWait(player, "standing in the study, the diary open on its first page",
             [] { return RoomName() == "study" && Diary() && Diary()->book && DiaryPicture() == "diary001"; });
     Shot before;
-    AddShot(player, "the study as it was", kRest, before);
+    AddShot(player, "the study as it was", kFurnitureRest, before);
 
     AddClick(player, "the diary's right half clicked", kDiaryRight);
     AddWait(player, "the second page, turning", [] { return Diary()->currentPage == 1; });
@@ -89,10 +88,10 @@ TEST_F(WyrFurnitureTest, TheDiaryTurnsItsPagesAndTheLeverRaisesTheGauge)
         gaugeAtStart = Gauge()->GetValue();
         return true;
     });
-    AddClick(player, "the lever clicked", kLever);
+    AddClick(player, "the lever clicked", kFurnitureLever);
     AddWait(player, "the gauge raised", [] { return Gauge()->GetValue() > 0.99f; });
     Shot raised;
-    AddShot(player, "the study with the gauge up", kRest, raised);
+    AddShot(player, "the study with the gauge up", kFurnitureRest, raised);
     AddWait(player, "the lever springs back and the gauge sinks", [] { return Gauge()->GetValue() < 0.11f; });
     player.AddQuit();
 
@@ -115,7 +114,7 @@ TEST_F(WyrFurnitureTest, TheCabinetStandsInItsFrameWhoseExitLeadsBack)
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
-    AddClick(player, "the cabinet clicked", kCabinet);
+    AddClick(player, "the cabinet clicked", kFurnitureCabinet);
     bool framed = false;
     AddWait(player, "in the framed close-up", [&framed] {
         if (RoomName() != "cabinet")
@@ -125,7 +124,7 @@ TEST_F(WyrFurnitureTest, TheCabinetStandsInItsFrameWhoseExitLeadsBack)
         return hom::FindItemByName(room->items, "frame_exit") != nullptr;
     });
     Shot framedShot;
-    AddShot(player, "the close-up", At(700.0f, 500.0f), framedShot);
+    AddShot(player, "the close-up", DesignPoint(700.0f, 500.0f), framedShot);
     AddClick(player, "the frame's exit clicked", kFrameExit);
     AddWait(player, "back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
@@ -139,7 +138,7 @@ TEST_F(WyrFurnitureTest, TheCabinetStandsInItsFrameWhoseExitLeadsBack)
     EXPECT_GT(Distance(framedShot.Mean(0.3f, 0.0f, 0.4f, 8.0f / kHeight), framedShot.Mean(0.3f, 0.05f, 0.4f, 0.02f)),
               30.0)
         << "the frame's top edge is drawn";
-    EXPECT_GT(Distance(Around(framedShot, kFrameExit, 6.0f), Around(framedShot, At(1200.0f, 56.0f), 6.0f)), 60.0)
+    EXPECT_GT(Distance(Around(framedShot, kFrameExit, 6.0f), Around(framedShot, DesignPoint(1200.0f, 56.0f), 6.0f)), 60.0)
         << "the exit is drawn";
 }
 

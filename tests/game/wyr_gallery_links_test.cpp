@@ -23,8 +23,8 @@ namespace {
 using namespace gametest;
 
 // The board's middle in the gallery (data/gallery/gallery.lua).
-constexpr float kBoardX = 940.0f / kWidth;
-constexpr float kBoardY = 498.0f / kHeight;
+constexpr float kGalleryLinksBoardX = 940.0f / kWidth;
+constexpr float kGalleryLinksBoardY = 498.0f / kHeight;
 // Places on the ring (layouts/gallery_links.lua); one arrangement follows
 // another in at most this many slides.
 constexpr int kPlaces = 5;
@@ -126,7 +126,7 @@ TEST_F(WyrGalleryLinksTest, ThePegsSlidAlongTheirStringsIntoTheFreePlaceSolveThe
     AddProfileSteps(player, "Ada");
     AddPlay(player);
     AddIntoGallery(player);
-    AddGalleryClick(player, "the board clicked", kBoardX, kBoardY);
+    AddGalleryClick(player, "the board clicked", kGalleryLinksBoardX, kGalleryLinksBoardY);
     auto shape = std::make_shared<std::string>();
     AddWait(player, "its close-up open, the pegs shuffled", [shape] {
         hom::HOMMinigameLinkPuzzle* game = Board();

@@ -23,7 +23,7 @@ using namespace gametest;
 // clear of the band back to the study.
 constexpr float kStandX = 90.0f / kWidth;
 constexpr float kStandY = 575.0f / kHeight;
-constexpr int kCarrySteps = 8;
+constexpr int kGalleryNotesCarrySteps = 8;
 
 class WyrGalleryNotesTest : public GalleryRun {
 protected:
@@ -76,9 +76,9 @@ protected:
             }
             if (c.phase == 2) {
                 ++c.frames;
-                const math::Vec2 at = c.from + (c.to - c.from) * (static_cast<float>(c.frames) / kCarrySteps);
+                const math::Vec2 at = c.from + (c.to - c.from) * (static_cast<float>(c.frames) / kGalleryNotesCarrySteps);
                 MoveTo(at.x, at.y);
-                if (c.frames == kCarrySteps) {
+                if (c.frames == kGalleryNotesCarrySteps) {
                     c.phase = 3;
                     c.frames = 0;
                 }

@@ -47,7 +47,7 @@ using namespace gametest;
 // The middles of the study's folded map (data/study/study.lua) and the
 // attic's tin star (data/attic/attic.lua), at the design size.
 constexpr float kMapX = (24.0f + 32.0f) / kWidth, kMapY = (590.0f + 32.0f) / kHeight;
-constexpr float kStarX = (440.0f + 32.0f) / kWidth, kStarY = (340.0f + 32.0f) / kHeight;
+constexpr float kGameActionsRunStarX = (440.0f + 32.0f) / kWidth, kGameActionsRunStarY = (340.0f + 32.0f) / kHeight;
 
 constexpr int32_t kEndedVar = 14;
 
@@ -158,7 +158,7 @@ TEST_F(WyrGameActionsRunTest, TheAtticsTinStarEarnsItsAchievementAndStandsOnTheC
         const hom::HOMItem* star = ItemInPlay("attic_tin_star");
         return star && star->IsVisible() && Settled() && !GameApp::Get()->achievements->IsTriggered("attic_star", 1);
     });
-    AddClick(player, "the star clicked", kStarX, kStarY);
+    AddClick(player, "the star clicked", kGameActionsRunStarX, kGameActionsRunStarY);
     bool flew = false;
     player.Add("the star bursts into the collectible's icon", [&flew] {
         flew = flew || FlightOf(ItemInPlay("attic_tin_star")) != nullptr;

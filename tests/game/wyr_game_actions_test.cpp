@@ -372,7 +372,7 @@ const char* const kFinishKeywords[] = {"achiev_endgame",    "achiev_finish_hardc
                                        "achiev_nohint_all", "achiev_all_straight",    "achiev_finish_6hours"};
 
 // The game's end flags: the main game's and the bonus chapter's.
-constexpr int32_t kEndedVar = 14;
+constexpr int32_t kGameActionsEndedVar = 14;
 constexpr int32_t kBonusEndedVar = 24;
 
 // The end of the game run in the hall of a new game on hard, straight
@@ -384,8 +384,8 @@ class WyrEndGameActionTest : public WyrGameActionsTest {
 protected:
     void PlayTheEnd(bool bonus, int32_t endedBefore, bool firstTime)
     {
-        const int32_t flag = bonus ? kBonusEndedVar : kEndedVar;
-        const int32_t other = bonus ? kEndedVar : kBonusEndedVar;
+        const int32_t flag = bonus ? kBonusEndedVar : kGameActionsEndedVar;
+        const int32_t other = bonus ? kGameActionsEndedVar : kBonusEndedVar;
         Player player;
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");

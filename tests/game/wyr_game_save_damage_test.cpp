@@ -46,8 +46,8 @@ constexpr int kCopies = 1000;
 // Damaged copies started for real.
 constexpr size_t kRealStarts = 4;
 // The customer's middle in the gallery (data/gallery/gallery.lua).
-constexpr float kCustomerX = 560.0f / kWidth;
-constexpr float kCustomerY = 645.0f / kHeight;
+constexpr float kGameSaveDamageCustomerX = 560.0f / kWidth;
+constexpr float kGameSaveDamageCustomerY = 645.0f / kHeight;
 constexpr const char* kCustomer = "gallery_customer";
 constexpr const char* kDesk = "desk_memory";
 constexpr const char* kSkipSet = "wyr_skip_savedata";
@@ -199,7 +199,7 @@ protected:
         });
 
         AddIntoGallery(player, "study");
-        AddGalleryClick(player, "the customer clicked", kCustomerX, kCustomerY);
+        AddGalleryClick(player, "the customer clicked", kGameSaveDamageCustomerX, kGameSaveDamageCustomerY);
         auto first = std::make_shared<std::string>();
         player.Add("the first thing asked for clicked", [&player, first] {
             *first = Asked();
@@ -331,7 +331,7 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         player.Add("the play screen in the gallery", [] {
             return WyrGameUI::Get() && RoomName() == "gallery" && Settled();
         });
-        AddGalleryClick(player, "the customer clicked", kCustomerX, kCustomerY);
+        AddGalleryClick(player, "the customer clicked", kGameSaveDamageCustomerX, kGameSaveDamageCustomerY);
         auto frames = std::make_shared<int>(0);
         player.Add("the counter open, or a while without it", [&player, frames, &opened] {
             if (Counter() && Shown("ho_leave")) {

@@ -30,11 +30,11 @@ using namespace gametest;
 
 // The walk from the start (1) to the fountain (9), place by place
 // (layouts/garden_maze.lua).
-struct Step {
+struct MazeStep {
     const char* button;
     int32_t place;
 };
-constexpr Step kWalk[] = {{"right", 2}, {"right", 3}, {"down", 6}, {"left", 5}, {"down", 8}, {"right", 9}};
+constexpr MazeStep kWalk[] = {{"right", 2}, {"right", 3}, {"down", 6}, {"left", 5}, {"down", 8}, {"right", 9}};
 
 class WyrGardenMazeTest : public GardenPuzzleRun {
 protected:
@@ -100,7 +100,7 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
         return true;
     });
     auto walked = std::make_shared<std::vector<int32_t>>();
-    for (const Step& step : kWalk) {
+    for (const MazeStep& step : kWalk) {
         player.Add(std::string("the ") + step.button + " button pressed", [&player, step] {
             ui::UIWidget* button = Maze() ? ShownButton(step.button) : nullptr;
             if (!button)

@@ -36,8 +36,8 @@ using namespace gametest;
 // A place in the garden's way back, the band along the bottom of the
 // screen, above the inventory bar and near the band's right end
 // (data/garden/garden.lua).
-constexpr float kWayBackX = 1300.0f / kWidth;
-constexpr float kWayBackY = 630.0f / kHeight;
+constexpr float kGardenWayBackX = 1300.0f / kWidth;
+constexpr float kGardenWayBackY = 630.0f / kHeight;
 
 // The mean horizontal speed of the live particles, and how many live.
 float MeanDrift(const part2d::Part2DSystem& particles, int& live)
@@ -156,7 +156,7 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
         }
         return !second.pixels.empty();
     });
-    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    AddClick(player, "the way back along the bottom clicked", kGardenWayBackX, kGardenWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
 
@@ -197,7 +197,7 @@ TEST_F(WyrGardenTest, TheGardensSeedsDriftWithItsBreeze)
         drift = MeanDrift(*Seeds(), seeds);
         return wind > 0.02f && drift > 0.03f;
     });
-    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    AddClick(player, "the way back along the bottom clicked", kGardenWayBackX, kGardenWayBackY);
     player.Add("back in the study, still air", [] {
         return RoomName() == "study" && vfx::VFXUnifiedEnvironment::Get().Current() == nullptr;
     });
@@ -223,7 +223,7 @@ TEST_F(WyrGardenTest, ADragPansTheGardenAndAShortClickStillClicks)
     });
     // Right to left along the way back: the view follows the pointer to the
     // right, and the release that ends the pan is no click on the way back.
-    AddDrag(player, "a drag to the left", 0.75f, 0.35f, kWayBackY);
+    AddDrag(player, "a drag to the left", 0.75f, 0.35f, kGardenWayBackY);
     float pannedX = 0.0f;
     auto last = std::make_shared<float>(-1.0f);
     player.Add("the view panned and come to rest", [&player, &panned, &pannedX, last] {
@@ -240,7 +240,7 @@ TEST_F(WyrGardenTest, ADragPansTheGardenAndAShortClickStillClicks)
     // Back again: the view stops at the garden's left end.
     AddDrag(player, "a drag to the right", 0.2f, 0.9f, 0.3f);
     player.Add("the view back at the left end", [] { return ViewX() == 0.0f; });
-    AddClick(player, "a short click on the way back", kWayBackX, kWayBackY);
+    AddClick(player, "a short click on the way back", kGardenWayBackX, kGardenWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
 
@@ -273,7 +273,7 @@ TEST_F(WyrGardenTest, DropsFromTheGutterLandAtTheFarEnd)
     AddDrag(player, "a drag back to the left end", 0.1f, 0.9f, 0.3f);
     AddDrag(player, "and further", 0.1f, 0.9f, 0.3f);
     player.Add("the view back at the left end", [] { return ViewX() == 0.0f; });
-    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    AddClick(player, "the way back along the bottom clicked", kGardenWayBackX, kGardenWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
 

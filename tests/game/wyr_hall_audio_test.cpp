@@ -24,15 +24,15 @@ namespace {
 
 using namespace gametest;
 
-struct Find {
+struct HallAudioFind {
     const char* item;
     float x, y; // the centre, in the scene's pixels (data/hall/hall.lua)
 };
 
-constexpr Find kKeyBow{"hall_key_bow", 672.0f, 598.0f};
-constexpr Find kKeyBlade{"hall_key_blade", 1040.0f, 610.0f};
-constexpr Find kOilCan{"hall_oil_can", 808.0f, 568.0f};
-constexpr Find kLamp{"hall_lamp", 928.0f, 486.0f};
+constexpr HallAudioFind kBowFind{"hall_key_bow", 672.0f, 598.0f};
+constexpr HallAudioFind kBladeFind{"hall_key_blade", 1040.0f, 610.0f};
+constexpr HallAudioFind kOilCanFind{"hall_oil_can", 808.0f, 568.0f};
+constexpr HallAudioFind kLampFind{"hall_lamp", 928.0f, 486.0f};
 
 class WyrHallAudioTest : public GameRunTest {
 protected:
@@ -63,7 +63,7 @@ protected:
     }
 
     // A find clicked off the floor and landed in its slot.
-    static void AddFind(Player& player, const Find& find)
+    static void AddFind(Player& player, const HallAudioFind& find)
     {
         AddPickUp(player, find.item, find.x / kWidth, find.y / kHeight);
     }
@@ -104,26 +104,26 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
         return true;
     });
 
-    AddFind(player, kKeyBow);
+    AddFind(player, kBowFind);
     bool pickedUp = false;
     player.Add("the pick-up heard", [&pickedUp] { return pickedUp = Heard("pickup"); });
-    AddFind(player, kKeyBlade);
-    AddFind(player, kOilCan);
+    AddFind(player, kBladeFind);
+    AddFind(player, kOilCanFind);
 
     // The oil can does not go with the blade: it goes back to its slot.
-    AddDropOn(player, kOilCan.item, kKeyBlade.item);
+    AddDropOn(player, kOilCanFind.item, kBladeFind.item);
     bool failed = false;
     player.Add("the failure heard", [&failed] { return failed = Heard("fail"); });
-    player.Add("the oil can back in the bar", [] { return Carried().empty() && SlotOf(kOilCan.item) && Settled(); });
+    player.Add("the oil can back in the bar", [] { return Carried().empty() && SlotOf(kOilCanFind.item) && Settled(); });
 
-    AddDropOn(player, kKeyBow.item, kKeyBlade.item);
+    AddDropOn(player, kBowFind.item, kBladeFind.item);
     bool combined = false;
     player.Add("the combination heard", [&combined] { return combined = Heard("combine"); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
 
     // The oil can used on the lamp lights it, with a whoosh.
     player.Add("the oil can taken from its slot", [&player] {
-        const hom::InventorySlot* slot = SlotOf(kOilCan.item);
+        const hom::InventorySlot* slot = SlotOf(kOilCanFind.item);
         if (!slot || !Carried().empty())
             return false;
         player.Click(slot->mainWidget);
@@ -131,10 +131,10 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     });
     bool whooshBefore = true;
     player.Add("the oil can used on the lamp", [&player, &whooshBefore] {
-        if (Carried() != kOilCan.item)
+        if (Carried() != kOilCanFind.item)
             return false;
         whooshBefore = Sounding("whoosh");
-        player.Click(kLamp.x / kWidth, kLamp.y / kHeight);
+        player.Click(kLampFind.x / kWidth, kLampFind.y / kHeight);
         return true;
     });
     bool lit = false;

@@ -12,17 +12,11 @@
 
 #include "hom/drag/hom_drag_item.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
-
-// Places in the hall, in the scene's pixels (data/hall/hall.lua); the bow
-// is a ring, clicked on its metal beside the hole.
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
-constexpr float kLampX = 928.0f / kWidth, kLampY = 486.0f / kHeight;
 
 bool Flying() { return hom::HOMDragItem::Get().HasReturnAnims(); }
 
@@ -63,8 +57,8 @@ TEST_F(WyrHallFlightTest, AnItemThatAUseConsumesDoesNotFlyBack)
     bool bowFlies = true, keyFlies = true, canFlies = true;
     AddUseUp(player, "hall_key_bow", [&player] { player.Click(SlotOf("hall_key_blade")->mainWidget); }, bowFlies);
     player.Add("the chest's key in the bar", [] { return SlotOf("chest_key") && Settled(); });
-    AddUseUp(player, "chest_key", [&player] { player.Click(kChestX, kChestY); }, keyFlies);
-    AddUseUp(player, "hall_oil_can", [&player] { player.Click(kLampX, kLampY); }, canFlies);
+    AddUseUp(player, "chest_key", [&player] { player.Click(kHallChestX, kHallChestY); }, keyFlies);
+    AddUseUp(player, "hall_oil_can", [&player] { player.Click(kHallLampX, kHallLampY); }, canFlies);
     player.AddQuit();
 
     EXPECT_EQ(Play(player), 0);
@@ -98,7 +92,7 @@ TEST_F(WyrHallFlightTest, ClosingTheWindowWhileAnItemFliesBackLandsItFirst)
     AddTakeFromSlot(player, "hall_oil_can");
     // The oil can is no use on the chest: it goes back to the bar.
     player.Add("the oil can tried on the chest", [&player] {
-        player.Click(kChestX, kChestY);
+        player.Click(kHallChestX, kHallChestY);
         return true;
     });
     player.Add("the window closed while the oil can flies back", [] {

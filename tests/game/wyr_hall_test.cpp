@@ -43,7 +43,7 @@ namespace {
 using namespace gametest;
 
 // A place in the hall, given in the scene's pixels (data/hall/hall.lua).
-struct Place {
+struct HallPlace {
     const char* item;
     float x, y; // the centre
     float X() const { return x / kWidth; }
@@ -53,12 +53,12 @@ struct Place {
 };
 
 // The bow is a ring: a click goes on its metal, beside the hole.
-constexpr Place kKeyBow{"hall_key_bow", 672.0f, 598.0f};
-constexpr Place kKeyBlade{"hall_key_blade", 1040.0f, 610.0f};
-constexpr Place kOilCan{"hall_oil_can", 808.0f, 568.0f};
-constexpr Place kChest{"hall_chest", 278.0f, 558.0f};
-constexpr Place kLamp{"hall_lamp", 928.0f, 486.0f};
-constexpr Place kWall{"", 27.0f, 15.0f};
+constexpr HallPlace kKeyBow{"hall_key_bow", 672.0f, 598.0f};
+constexpr HallPlace kKeyBlade{"hall_key_blade", 1040.0f, 610.0f};
+constexpr HallPlace kOilCan{"hall_oil_can", 808.0f, 568.0f};
+constexpr HallPlace kChest{"hall_chest", 278.0f, 558.0f};
+constexpr HallPlace kLamp{"hall_lamp", 928.0f, 486.0f};
+constexpr HallPlace kWall{"", 27.0f, 15.0f};
 
 // Colours this far apart (summed over the channels) are different pictures.
 constexpr double kChanged = 10.0;
@@ -116,7 +116,7 @@ protected:
 
     // The pointer over an item, then over the bare wall: the cursor each
     // time, once the room has shown one.
-    static void AddCursorSteps(Player& player, const Place& item, std::string& overItem, std::string& overWall)
+    static void AddCursorSteps(Player& player, const HallPlace& item, std::string& overItem, std::string& overWall)
     {
         player.Add(std::string("the pointer over the ") + item.item, [item] {
             MoveTo(item.X(), item.Y());
@@ -138,7 +138,7 @@ protected:
 
     // A find clicked off the floor: in the inventory, then on shots gone
     // from its place and its icon in its slot (its flight into the bar over).
-    static void AddFind(Player& player, const Place& find, const Shot& before, Shot& after)
+    static void AddFind(Player& player, const HallPlace& find, const Shot& before, Shot& after)
     {
         player.Add(std::string("the ") + find.item + " clicked", [&player, find] {
             player.Click(find.X(), find.Y());
@@ -330,7 +330,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     // The shots of the first run have the pointer over the places they
     // show; those of the second one are compared with the hall as it began.
     EXPECT_GT(Distance(kChest.In(back), kChest.In(hall)), kChanged) << "the chest drawn open again";
-    for (const Place& find : {kKeyBow, kKeyBlade, kOilCan})
+    for (const HallPlace& find : {kKeyBow, kKeyBlade, kOilCan})
         EXPECT_GT(Distance(find.In(back), find.In(hall)), kChanged) << find.item << " stays off the floor";
 }
 

@@ -18,6 +18,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "game/hud/wyr_game_ui.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ constexpr const char* kWayOpen = "The chest is open: nothing holds the door to t
 
 // Places in the hall, in the scene's pixels (data/hall/hall.lua).
 constexpr float kDoorX = 1180.0f / kWidth, kDoorY = 376.0f / kHeight;
-constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
 constexpr float kOilCanX = 808.0f / kWidth, kOilCanY = 568.0f / kHeight;
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kLampX = 928.0f / kWidth, kLampY = 486.0f / kHeight;
 constexpr float kWallX = 27.0f / kWidth, kWallY = 15.0f / kHeight;
 
 // More pixels than this changed in the message line: a text is drawn.
@@ -75,7 +72,6 @@ protected:
             }
         return static_cast<double>(bright) / static_cast<double>((x1 - x0) * (y1 - y0));
     }
-
 
     // The hint button, once the glow of the hint before has faded, the
     // orbs are charged again and nothing is carried; the name of the item hinted then, once it glows.
@@ -173,7 +169,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     // The oil can used on the chest, which it does not open.
     AddClick(player, "the oil can clicked", kOilCanX, kOilCanY);
     player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled(); });
-    AddUse(player, "hall_oil_can", [&player] { player.Click(kChestX, kChestY); });
+    AddUse(player, "hall_oil_can", [&player] { player.Click(kHallChestX, kHallChestY); });
     std::string wrongText;
     player.Add("the failure's text shown", [&wrongText] {
         wrongText = TextShown();
@@ -200,10 +196,10 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     AddUse(player, "hall_key_bow", [&player] { player.Click(SlotOf("hall_key_blade")->mainWidget); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Carried().empty() && Settled(); });
     AddHint(player, "with the chest's key made", hinted[2]);
-    AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
+    AddUse(player, "chest_key", [&player] { player.Click(kHallChestX, kHallChestY); });
     player.Add("the chest open", [] { return !SlotOf("chest_key") && Carried().empty() && Settled(); });
     AddHint(player, "with the chest open", hinted[3]);
-    AddUse(player, "hall_oil_can", [&player] { player.Click(kLampX, kLampY); });
+    AddUse(player, "hall_oil_can", [&player] { player.Click(kHallLampX, kHallLampY); });
     player.Add("the lamp lit", [] { return !SlotOf("hall_oil_can") && Carried().empty() && Settled(); });
     player.Add("the hint button with nothing left in the hall", [&player] {
         if (!HintButtonReady())

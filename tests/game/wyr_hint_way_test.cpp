@@ -16,18 +16,16 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
 // Colours this far apart (summed over the channels) are different pictures.
-constexpr double kChanged = 10.0;
-// The key's bow on the hall's floor (data/hall/hall.lua), in screen fractions.
-constexpr float kBowX = 680.0f / kWidth;
-constexpr float kBowY = 600.0f / kHeight;
+constexpr double kHintWayChanged = 10.0;
 
-std::vector<double> Around(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
+std::vector<double> HintWayAround(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
 
 class WyrHintWayTest : public GameRunTest {
 protected:
@@ -98,7 +96,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
     });
     Shot doorHinted;
     player.AddShotUntil("a shot of the glowing door", doorHinted, [&study](const Shot& shot) {
-        return Distance(Around(shot, kStudyExitX, kStudyExitY), Around(study, kStudyExitX, kStudyExitY)) > kChanged;
+        return Distance(HintWayAround(shot, kStudyExitX, kStudyExitY), HintWayAround(study, kStudyExitX, kStudyExitY)) > kHintWayChanged;
     });
 
     player.Add("the study's door clicked", [&player] {
@@ -110,7 +108,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
     });
     Shot bowHinted;
     player.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {
-        return Distance(Around(shot, kBowX, kBowY), Around(hall, kBowX, kBowY)) > kChanged;
+        return Distance(HintWayAround(shot, kBowMiddleX, kBowMiddleY), HintWayAround(hall, kBowMiddleX, kBowMiddleY)) > kHintWayChanged;
     });
     player.AddQuit();
 

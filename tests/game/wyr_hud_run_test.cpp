@@ -59,6 +59,7 @@
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/capture_hearing.h"
 #include "tests/game/steps/desk_memory_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ using namespace gametest;
 
 // The keeper's hint, which has a voice line of its own ("vo_" + the text).
 constexpr const char* kKeeperHint = "keeper_hint_txt";
-
-// The hall's painting, which tells the first chapter's story (data/hall/hall.lua).
-constexpr float kPaintingX = 680.0f / kWidth;
-constexpr float kPaintingY = 190.0f / kHeight;
 
 // Counts, frame by frame, the one-shot plays of the hint button's clip
 // that greets the orbs full again.

@@ -28,7 +28,7 @@ constexpr double kFrameSeconds = 0.035;
 constexpr int kTolerance = 12;
 
 // The incoming half of the game's inkblot change, while it runs.
-const WyrRoomTransitionInkblot* RunningInkblot()
+const WyrRoomTransitionInkblot* InkblotRunningInkblot()
 {
     const auto* play = dynamic_cast<const WyrGameState*>(Flow().GetCurrentState());
     const auto* pair = play ? dynamic_cast<const hom::RoomTransitionPair*>(play->roomTransition.get()) : nullptr;
@@ -36,7 +36,7 @@ const WyrRoomTransitionInkblot* RunningInkblot()
 }
 
 // A rectangle of the screen, in screen fractions.
-struct Box {
+struct InkblotBox {
     math::Vec2 pos, size;
     bool Holds(float x, float y) const
     {
@@ -45,9 +45,9 @@ struct Box {
 };
 
 // The play screen's panels and message line as they show now.
-std::vector<Box> HudBoxes()
+std::vector<InkblotBox> HudBoxes()
 {
-    std::vector<Box> boxes;
+    std::vector<InkblotBox> boxes;
     std::vector<const char*> names;
     for (int32_t i = 0; i < WyrGameUI::kPanelCount; ++i)
         names.push_back(WyrGameUI::GetPanelName(i));
@@ -66,14 +66,14 @@ struct Explained {
     double hall = 0.0;
 };
 
-Explained Explain(const Shot& frame, const Shot& hall, const Shot& study, float alpha, const std::vector<Box>& left)
+Explained Explain(const Shot& frame, const Shot& hall, const Shot& study, float alpha, const std::vector<InkblotBox>& left)
 {
     const uint32_t pitch = static_cast<uint32_t>(frame.pixels.size() / frame.height);
     size_t asStudy = 0, asHall = 0, all = 0;
     for (uint32_t y = 0; y < frame.height; ++y)
         for (uint32_t x = 0; x < frame.width; ++x) {
             const float fx = (x + 0.5f) / frame.width, fy = (y + 0.5f) / frame.height;
-            if (std::any_of(left.begin(), left.end(), [fx, fy](const Box& box) { return box.Holds(fx, fy); }))
+            if (std::any_of(left.begin(), left.end(), [fx, fy](const InkblotBox& box) { return box.Holds(fx, fy); }))
                 continue;
             ++all;
             const size_t at = size_t(y) * pitch + size_t(x) * frame.bytesPerPixel;
@@ -113,7 +113,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
         player.TakeClock();
         return ++*frames > 10;
     });
-    std::vector<Box> hud;
+    std::vector<InkblotBox> hud;
     player.AddShotUntil("the hall at rest", hall, [&hud](const Shot&) {
         hud = HudBoxes();
         return true;
@@ -127,7 +127,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
         return true;
     });
     player.Add("the inkblot change runs", [&] {
-        const WyrRoomTransitionInkblot* inkblot = RunningInkblot();
+        const WyrRoomTransitionInkblot* inkblot = InkblotRunningInkblot();
         if (!inkblot || !inkblot->incoming || !inkblot->splash)
             return false;
         record = inkblot->Record() ? inkblot->Record()->Name : std::string("(none)");
@@ -137,7 +137,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
     // The frame read back is drawn after one more frame's tick: the change's
     // state is the one in the step after the one that asks for the frame.
     player.Add("half-way through it", [&] {
-        const WyrRoomTransitionInkblot* inkblot = RunningInkblot();
+        const WyrRoomTransitionInkblot* inkblot = InkblotRunningInkblot();
         if (!inkblot)
             return true;
         splashes = std::max(splashes, inkblot->splash ? inkblot->splash->Primitives().size() : size_t{0});
@@ -157,7 +157,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
     });
     AddInTheStudy(player);
     player.AddShotUntil("the study at rest", study, [&hud](const Shot&) {
-        for (const Box& box : HudBoxes())
+        for (const InkblotBox& box : HudBoxes())
             hud.push_back(box);
         return true;
     });

@@ -32,24 +32,24 @@
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/stepped_clock.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
 // Every frame is this long once the clock is ours: a tenth of the flight,
 // so that one frame shows the icon exactly half-way, upright after its
 // first whole turn.
-constexpr double kFrameSeconds = WyrItemTransitionGoInv::kFlightSeconds / 10.0;
-constexpr const char* kKey = "chest_inside_brass_key";
+constexpr double kItemFlightsFrameSeconds = WyrItemTransitionGoInv::kFlightSeconds / 10.0;
+constexpr const char* kItemFlightsKey = "chest_inside_brass_key";
 // The key's inventory icon (data/ui/sprites.lua, data/images.txt).
 constexpr const char* kIconFile = "icons/brass_key_lg.png";
 // A channel this far from the expected colour is a different pixel. In the
 // flight nearly every opaque pixel of the icon is as expected; in the hold
 // the sparks running along the outline, thrown at random, cover up to a
 // third of them. A wrong pose or alpha leaves a tenth or less.
-constexpr int kTolerance = 12;
+constexpr int kItemFlightsTolerance = 12;
 constexpr double kFlightMatching = 0.95;
 constexpr double kHoldMatching = 0.6;
 
@@ -128,7 +128,7 @@ double MatchingShare(const Shot& frame, const Shot& background, const Picture& i
                 if (pose.added)
                     expected += colour * pose.alpha;
                 expected = std::min(expected, 255.0);
-                same = same && std::abs(frame.pixels[at + c] - expected) <= kTolerance;
+                same = same && std::abs(frame.pixels[at + c] - expected) <= kItemFlightsTolerance;
             }
             matching += same ? 1 : 0;
         }
@@ -142,7 +142,7 @@ protected:
     static hom::HOMItem* KeyInScene()
     {
         hom::HOMMinigameHO* scene = ChestSearch();
-        return scene && scene->room ? hom::FindItemByName(scene->room->items, kKey) : nullptr;
+        return scene && scene->room ? hom::FindItemByName(scene->room->items, kItemFlightsKey) : nullptr;
     }
     static WyrItemTransitionGoInv* KeyFlight() { return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(KeyInScene())); }
     // The five texts of the string table, read in a step while the game runs.
@@ -158,7 +158,7 @@ protected:
 
 TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToTheBar)
 {
-    SteppedPlayer player(kFrameSeconds);
+    SteppedPlayer player(kItemFlightsFrameSeconds);
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
@@ -193,7 +193,7 @@ TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToT
         WyrItemTransitionGoInv* flight = KeyFlight();
         if (!flight)
             return false;
-        const float h = flight->hold.GetProgress() + static_cast<float>(kFrameSeconds) / flight->hold.duration;
+        const float h = flight->hold.GetProgress() + static_cast<float>(kItemFlightsFrameSeconds) / flight->hold.duration;
         if (h < 0.7f || h >= 0.95f)
             return false;
         player.RequestShot(&holding);
@@ -210,7 +210,7 @@ TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToT
         WyrItemTransitionGoInv* flight = KeyFlight();
         if (!flight || !flight->hold.IsExpired())
             return false;
-        const float f = flight->flight.GetProgress() + static_cast<float>(kFrameSeconds) / flight->flight.duration;
+        const float f = flight->flight.GetProgress() + static_cast<float>(kItemFlightsFrameSeconds) / flight->flight.duration;
         if (std::abs(f - 0.5f) > 0.01f)
             return false;
         player.RequestShot(&flying);
@@ -227,7 +227,7 @@ TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToT
         }
         return !flying.pixels.empty();
     });
-    player.Add("the key in its slot", [] { return SlotOf(kKey) && Settled() && !KeyFlight(); });
+    player.Add("the key in its slot", [] { return SlotOf(kItemFlightsKey) && Settled() && !KeyFlight(); });
     auto rest = std::make_shared<int>(0);
     player.Add("the sparks gone, the scene read back", [&player, &landed, rest] {
         if (++*rest == 45)

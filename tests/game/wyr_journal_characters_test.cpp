@@ -29,6 +29,7 @@
 #include "platform/bass/bass.h"
 #include "tests/game/steps/capture_hearing.h"
 #include "tests/game/steps/garden_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-WyrJournalCharacterTabUI* CharacterTab()
+WyrJournalCharacterTabUI* JournalCharactersCharacterTab()
 {
     hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
     if (!screen)
@@ -60,18 +61,11 @@ WyrJournalCharacterTabUI* CharacterTab()
     return nullptr;
 }
 
-ui::UIWidget* Book(const char* name)
-{
-    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
-    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
-    return panel ? panel->FindChild(name) : nullptr;
-}
-
 // The listed characters' names.
 std::vector<std::string> Listed()
 {
     std::vector<std::string> names;
-    WyrJournalCharacterTabUI* tab = CharacterTab();
+    WyrJournalCharacterTabUI* tab = JournalCharactersCharacterTab();
     ui::UIScrollList* list = tab ? tab->GetCharacterList() : nullptr;
     for (int32_t i = 0; list && i < list->ItemCount(); ++i)
         names.push_back(static_cast<const JournalCharactersInfo*>(list->GetItemData(i))->Name);
@@ -136,7 +130,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     });
     std::vector<std::string> listed;
     player.Add("the characters tab shows its first character picked", [&] {
-        WyrJournalCharacterTabUI* tab = CharacterTab();
+        WyrJournalCharacterTabUI* tab = JournalCharactersCharacterTab();
         if (!tab || !Book("character_panel")->IsVisibleInTree() || !Settled() ||
             tab->GetCharacterList()->GetSelectedIndex() != 0)
             return false;
@@ -145,7 +139,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     });
     player.Add("the scarecrow's portrait clicked", [&player] {
         const int32_t index = ScarecrowIndex();
-        ui::UIWidget* item = index >= 0 ? CharacterTab()->GetCharacterList()->GetItemWidget(index) : nullptr;
+        ui::UIWidget* item = index >= 0 ? JournalCharactersCharacterTab()->GetCharacterList()->GetItemWidget(index) : nullptr;
         if (!item)
             return false;
         player.Click(item);
@@ -155,7 +149,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     float itemBottom = 0.0f, textBottom = -1.0f, textHeight = 0.0f, itemHeight = 0.0f;
     math::Vec2 portraitPos, portraitSize;
     player.Add("the scarecrow picked", [&] {
-        WyrJournalCharacterTabUI* tab = CharacterTab();
+        WyrJournalCharacterTabUI* tab = JournalCharactersCharacterTab();
         const int32_t index = ScarecrowIndex();
         ui::UIScrollList* descriptions = tab->GetDescriptionList();
         if (index < 0 || tab->GetCharacterList()->GetSelectedIndex() != index || descriptions->ItemCount() != 1 ||

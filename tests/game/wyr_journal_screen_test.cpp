@@ -26,6 +26,7 @@
 #include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ hom::HOMJournalStoryTabFlipUI* StoryTab()
 
 // The journal panel's widget of that name; other screens use some of the
 // names too.
-ui::UIWidget* Book(const char* name)
-{
-    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
-    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
-    return panel ? panel->FindChild(name) : nullptr;
-}
-
 // The book shows, settled, at the page of that number, no turn running.
 bool AtPage(const char* number)
 {

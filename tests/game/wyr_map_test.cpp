@@ -210,12 +210,12 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
     EXPECT_LT(Changed(bare, previewed, 0.0f, 0.0f, extent.x, extent.y), 20) << "nothing in the corner";
 }
 
-int64_t g_now = 5'000'000;
-int64_t FakeNow() { return g_now; }
+int64_t g_mapNow = 5'000'000;
+int64_t MapFakeNow() { return g_mapNow; }
 
 class WyrMapTravelTest : public WyrMapTest {
 protected:
-    WyrMapTravelTest() { WyrPlayClock::SetClock(&FakeNow); }
+    WyrMapTravelTest() { WyrPlayClock::SetClock(&MapFakeNow); }
     ~WyrMapTravelTest() override { WyrPlayClock::SetClock(nullptr); }
 
     static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
@@ -270,7 +270,7 @@ TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturns
         garden = AreaVar("Garden");
         attic = AreaVar("Attic");
         atticLocked = ItemShown("map_attic_locked");
-        g_now += 20;
+        g_mapNow += 20;
         MapUnlockPopup::Show("Garden", "MAP_GARDEN");
         return true;
     });

@@ -30,15 +30,12 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 #include "tests/support/hex_fixture.h"
 
 namespace {
 
 using namespace gametest;
-
-// The middle of the study's old chest (data/study/study.lua).
-constexpr float kChestX = 988.0f / kWidth;
-constexpr float kChestY = 548.0f / kHeight;
 
 class WyrOldSaveTest : public GameRunTest {
 protected:
@@ -193,7 +190,7 @@ TEST_F(WyrOldSaveTest, PlayGoesOnFromOldSavesThroughTheChestsLock)
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
             if (RoomName() != "study" || !state || state->roomTransition)
                 return false;
-            player.Click(kChestX, kChestY);
+            player.Click(kChestLockX, kChestLockY);
             return true;
         });
         AddWorkTheChestLock(player);

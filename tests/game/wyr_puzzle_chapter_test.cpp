@@ -50,7 +50,7 @@ using namespace gametest;
 // A puzzle's object in its room (data/attic/attic.lua,
 // data/gallery/gallery.lua), in pixels at the design size; the minigame it
 // opens and the keyword the solved minigame leaves.
-struct Exhibit {
+struct PuzzleChapterExhibit {
     const char* item;
     const char* minigame;
     const char* keyword;
@@ -60,21 +60,21 @@ struct Exhibit {
     float ClickY() const { return (y + height / 2) / kHeight; }
 };
 
-const Exhibit kPicture{"attic_torn_picture", "attic_picture", "attic_picture_whole", 880, 80, 200, 200};
-const Exhibit kSlideBox{"attic_slide_box", "attic_slide", "attic_slide_done", 1130, 430, 150, 110};
-const Exhibit kJigsawBox{"attic_jigsaw_box", "jigsaw", "attic_jigsaw_done", 400, 440, 160, 110};
-const Exhibit kSign{"attic_sign", "attic_paint", "attic_sign_painted", 40, 250, 160, 110};
+const PuzzleChapterExhibit kPicture{"attic_torn_picture", "attic_picture", "attic_picture_whole", 880, 80, 200, 200};
+const PuzzleChapterExhibit kSlideBox{"attic_slide_box", "attic_slide", "attic_slide_done", 1130, 430, 150, 110};
+const PuzzleChapterExhibit kJigsawBox{"attic_jigsaw_box", "jigsaw", "attic_jigsaw_done", 400, 440, 160, 110};
+const PuzzleChapterExhibit kSign{"attic_sign", "attic_paint", "attic_sign_painted", 40, 250, 160, 110};
 // The trunk's upper part, clear of the band back down at the bottom.
-const Exhibit kTrunk{"attic_trunk", "attic_keypad", "attic_trunk_open", 760, 540, 170, 40};
-const Exhibit kStrings{"gallery_strings", "gallery_untangle", "gallery_untangle_done", 700, 190, 120, 100};
-const Exhibit kStarChart{"gallery_star_chart", "gallery_stars", "gallery_stars_done", 470, 320, 110, 100};
-const Exhibit kOutline{"gallery_outline", "gallery_trace", "gallery_trace_done", 1160, 200, 90, 90};
-const Exhibit kCardTable{"gallery_card_table", "gallery_cards", "gallery_cards_won", 640, 600, 130, 90};
-const Exhibit kTangramTray{"gallery_tangram", "gallery_tangram", "gallery_tangram_done", 200, 600, 120, 90};
+const PuzzleChapterExhibit kTrunk{"attic_trunk", "attic_keypad", "attic_trunk_open", 760, 540, 170, 40};
+const PuzzleChapterExhibit kStrings{"gallery_strings", "gallery_untangle", "gallery_untangle_done", 700, 190, 120, 100};
+const PuzzleChapterExhibit kStarChart{"gallery_star_chart", "gallery_stars", "gallery_stars_done", 470, 320, 110, 100};
+const PuzzleChapterExhibit kOutline{"gallery_outline", "gallery_trace", "gallery_trace_done", 1160, 200, 90, 90};
+const PuzzleChapterExhibit kCardTable{"gallery_card_table", "gallery_cards", "gallery_cards_won", 640, 600, 130, 90};
+const PuzzleChapterExhibit kTangramTray{"gallery_tangram", "gallery_tangram", "gallery_tangram_done", 200, 600, 120, 90};
 
 // Where the pointer rests for a look: the top left corner, clear of the
 // rooms' things and of every close-up's pieces.
-const math::Vec2 kRest{8.0f / kWidth, 8.0f / kHeight};
+const math::Vec2 kPuzzleChapterRest{8.0f / kWidth, 8.0f / kHeight};
 // The attic's shutter, which lets the daylight into the dark loft.
 const math::Vec2 kShutter{680.0f / kWidth, 160.0f / kHeight};
 // The way back down from the attic and out of the garden: the bands along
@@ -87,7 +87,7 @@ const math::Vec2 kGalleryDoor{210.0f / kWidth, 629.0f / kHeight};
 const std::string kCorrect = "GENERIC_ITEM_CORRECT";
 const std::string kRoundWon = "success";
 
-template <typename Kind> Kind* Running(const Exhibit& exhibit)
+template <typename Kind> Kind* RunningFor(const PuzzleChapterExhibit& exhibit)
 {
     return dynamic_cast<Kind*>(hom::HOMMinigameEventHub::Get().FindByName(exhibit.minigame));
 }
@@ -102,13 +102,13 @@ struct Heard {
 };
 
 // Pixels that changed in the exhibit's rectangle between two looks.
-int ChangedAt(const Shot& a, const Shot& b, const Exhibit& e)
+int ChangedAt(const Shot& a, const Shot& b, const PuzzleChapterExhibit& e)
 {
     if (a.pixels.empty() || a.width != b.width || a.height != b.height)
         return -1;
     return Changed(a, b, e.x / kWidth, e.y / kHeight, e.width / kWidth, e.height / kHeight);
 }
-int Area(const Exhibit& e) { return static_cast<int>(e.width * e.height); }
+int Area(const PuzzleChapterExhibit& e) { return static_cast<int>(e.width * e.height); }
 
 // What one puzzle of the chapter showed and played.
 struct Visit {
@@ -138,7 +138,7 @@ protected:
             if (*frames == 0 && (!NoGoalBanner() || !ready()))
                 return false;
             if (*frames == 0)
-                MoveTo(kRest.x, kRest.y);
+                MoveTo(kPuzzleChapterRest.x, kPuzzleChapterRest.y);
             if (++*frames == 12)
                 player.RequestShot(&shot);
             return !shot.pixels.empty();
@@ -183,7 +183,7 @@ protected:
 
     // The room looked at, the object clicked, and the close-up looked at
     // once `open` says it is up and still.
-    static void AddOpened(Player& player, const char* room, const Exhibit& exhibit, Visit& visit,
+    static void AddOpened(Player& player, const char* room, const PuzzleChapterExhibit& exhibit, Visit& visit,
                           std::function<bool()> open)
     {
         AddLook(player, std::string("the ") + room + " before " + exhibit.item, visit.room,
@@ -195,14 +195,14 @@ protected:
     // The close-up skipped as a player who gives up skips it, and gone; the
     // room looked at again and the keyword noted.
     template <typename Kind>
-    static void AddSkipped(Player& player, const char* room, const Exhibit& exhibit, Visit& visit)
+    static void AddSkipped(Player& player, const char* room, const PuzzleChapterExhibit& exhibit, Visit& visit)
     {
         player.Add(std::string(exhibit.minigame) + " skipped", [&player, &exhibit] {
             // The skip of this close-up's own panel: the panels of the
             // close-ups left before keep theirs, hidden.
             if (!hom::HOMMinigameEventHub::Get().FindByName(exhibit.minigame))
                 return true; // solved by the last move
-            Kind* game = Running<Kind>(exhibit);
+            Kind* game = RunningFor<Kind>(exhibit);
             hom::HOMMinigameUIBase* face = game && Settled() ? game->GetUI() : nullptr;
             ui::UIWidget* skip = face && face->panel ? face->panel->FindChild("minigame_skip") : nullptr;
             if (!skip || !skip->IsVisibleInTree())
@@ -212,7 +212,7 @@ protected:
         });
         AddClosed(player, room, exhibit, visit);
     }
-    static void AddClosed(Player& player, const char* room, const Exhibit& exhibit, Visit& visit)
+    static void AddClosed(Player& player, const char* room, const PuzzleChapterExhibit& exhibit, Visit& visit)
     {
         player.Add(std::string(exhibit.minigame) + " gone", [room, &exhibit, &visit] {
             if (hom::HOMMinigameEventHub::Get().FindByName(exhibit.minigame) || RoomName() != room)
@@ -230,7 +230,7 @@ protected:
     {
         auto frames = std::make_shared<int>(0);
         player.Add(what, [&player, frames, enough] {
-            auto* game = Running<hom::HOMMinigameSwapBase>(kPicture);
+            auto* game = RunningFor<hom::HOMMinigameSwapBase>(kPicture);
             if (!game)
                 return false;
             if (++*frames < 8 || !Settled() || !PicturePiecesStill(*game))
@@ -246,17 +246,17 @@ protected:
     }
     static bool PictureOpen()
     {
-        auto* game = Running<hom::HOMMinigameSwapBase>(kPicture);
+        auto* game = RunningFor<hom::HOMMinigameSwapBase>(kPicture);
         return game && game->pieces.size() == 9 && !game->closing && !game->IsBusy();
     }
     // A click on the middle of a close-up's item, once the close-up is still.
     template <typename Kind>
-    static void AddClickOn(Player& player, const Exhibit& exhibit, const std::string& name,
+    static void AddClickOn(Player& player, const PuzzleChapterExhibit& exhibit, const std::string& name,
                            std::function<hom::HOMItem*(Kind&)> find)
     {
         auto frames = std::make_shared<int>(0);
         player.Add(name + " clicked", [&player, &exhibit, name, find, frames] {
-            Kind* game = Running<Kind>(exhibit);
+            Kind* game = RunningFor<Kind>(exhibit);
             if (!game || ++*frames < 4 || !Settled() || game->IsBusy())
                 return false;
             hom::HOMItem* item = find(*game);
@@ -293,7 +293,7 @@ protected:
     {
         auto move = std::make_shared<SlideMove>();
         AddOpened(player, "attic", kSlideBox, visit, [move] {
-            auto* game = Running<hom::HOMMinigamePictureSlide>(kSlideBox);
+            auto* game = RunningFor<hom::HOMMinigamePictureSlide>(kSlideBox);
             return game && !game->closing && FindSlideMove(game, *move);
         });
         AddCarry(
@@ -304,12 +304,12 @@ protected:
                 return true;
             },
             [] {
-                auto* game = Running<hom::HOMMinigamePictureSlide>(kSlideBox);
+                auto* game = RunningFor<hom::HOMMinigamePictureSlide>(kSlideBox);
                 return game && game->dragged && game->dragStarted;
             });
         // A deal one slide from whole is finished by this one, and closes.
         AddLook(player, "the tile on the empty cell", visit.moved, [move, &visit] {
-            auto* game = Running<hom::HOMMinigamePictureSlide>(kSlideBox);
+            auto* game = RunningFor<hom::HOMMinigamePictureSlide>(kSlideBox);
             visit.moveSeen = !game || (!game->dragged && move->tile->column == move->column &&
                                        move->tile->row == move->row);
             return visit.moveSeen;
@@ -320,14 +320,14 @@ protected:
     void AddJigsaw(Player& player, Visit& visit)
     {
         AddOpened(player, "attic", kJigsawBox, visit, [] {
-            auto* game = Running<hom::HOMMinigameJigsaw>(kJigsawBox);
+            auto* game = RunningFor<hom::HOMMinigameJigsaw>(kJigsawBox);
             return game && game->pieces.size() == 9 && !game->closing && !game->IsBusy();
         });
         AddHush(player);
         AddCarry(
             player, "the first piece",
             [](math::Vec2& from, math::Vec2& to) {
-                auto* game = Running<hom::HOMMinigameJigsaw>(kJigsawBox);
+                auto* game = RunningFor<hom::HOMMinigameJigsaw>(kJigsawBox);
                 if (!game || game->pieces.empty())
                     return false;
                 const hom::JigsawPiece* piece = game->pieces.front();
@@ -336,12 +336,12 @@ protected:
                 return true;
             },
             [] {
-                auto* game = Running<hom::HOMMinigameJigsaw>(kJigsawBox);
+                auto* game = RunningFor<hom::HOMMinigameJigsaw>(kJigsawBox);
                 return game && game->AnySlotHolding();
             });
         AddHeard(player, "the piece heard laid right", kCorrect, visit.heard);
         AddLook(player, "the piece on its place", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigameJigsaw>(kJigsawBox);
+            auto* game = RunningFor<hom::HOMMinigameJigsaw>(kJigsawBox);
             const hom::JigsawPiece* piece = game ? game->pieces.front() : nullptr;
             visit.moveSeen = piece && piece->correct && !piece->correctDropPending;
             return visit.moveSeen;
@@ -358,7 +358,7 @@ protected:
     }
     static std::string BoardPaint(const std::string& board)
     {
-        auto* game = Running<hom::HOMMinigameColorDropper>(kSign);
+        auto* game = RunningFor<hom::HOMMinigameColorDropper>(kSign);
         if (!game)
             return std::string();
         for (const hom::HOMMinigameDropBase::DROP_ITEMSET* record : game->records)
@@ -370,7 +370,7 @@ protected:
     void AddPaint(Player& player, Visit& visit)
     {
         AddOpened(player, "attic", kSign, visit, [] {
-            auto* game = Running<hom::HOMMinigameColorDropper>(kSign);
+            auto* game = RunningFor<hom::HOMMinigameColorDropper>(kSign);
             return game && game->records.size() == 7 && !game->closing && !game->IsBusy();
         });
         AddHush(player);
@@ -398,7 +398,7 @@ protected:
                                                          return SignItem(game, "attic_paint_board_" + board);
                                                      });
             AddWait(player, "board " + board + " painted", [board, pot] {
-                return !Running<hom::HOMMinigameColorDropper>(kSign) ||
+                return !RunningFor<hom::HOMMinigameColorDropper>(kSign) ||
                        BoardPaint("attic_paint_board_" + board) == pot;
             });
         }
@@ -408,7 +408,7 @@ protected:
     void AddKeypad(Player& player, Visit& visit)
     {
         AddOpened(player, "attic", kTrunk, visit, [] {
-            auto* game = Running<hom::HOMMinigamePassword>(kTrunk);
+            auto* game = RunningFor<hom::HOMMinigamePassword>(kTrunk);
             return game && game->nodes.size() == 12 && !game->closing && !game->IsBusy();
         });
         AddHush(player);
@@ -421,7 +421,7 @@ protected:
         AddClickOn<hom::HOMMinigamePassword>(player, kTrunk, "key 4", key("attic_keypad_key_4"));
         AddHeard(player, "the first key heard right", kCorrect, visit.heard);
         AddLook(player, "the first key in its window", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigamePassword>(kTrunk);
+            auto* game = RunningFor<hom::HOMMinigamePassword>(kTrunk);
             visit.moveSeen = game && game->sequence.size() == 1;
             return visit.moveSeen;
         });
@@ -447,17 +447,17 @@ protected:
     void AddUntangle(Player& player, Visit& visit)
     {
         AddOpened(player, "gallery", kStrings, visit, [] {
-            auto* game = Running<hom::HOMMinigameUntangle>(kStrings);
+            auto* game = RunningFor<hom::HOMMinigameUntangle>(kStrings);
             return game && !game->closing && !game->IsBusy() && game->round == 0 && game->nodes.size() == 4;
         });
         AddHush(player);
         auto carry = std::make_shared<KnotCarry>();
         player.Add("the crossing knot dragged out", [carry] {
-            return carry->Step(Running<hom::HOMMinigameUntangle>(kStrings), kTangleKnot, kTangleKnotTo);
+            return carry->Step(RunningFor<hom::HOMMinigameUntangle>(kStrings), kTangleKnot, kTangleKnotTo);
         });
         AddHeard(player, "the round heard won", kRoundWon, visit.heard);
         AddLook(player, "the next round up", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigameUntangle>(kStrings);
+            auto* game = RunningFor<hom::HOMMinigameUntangle>(kStrings);
             visit.moveSeen = game && game->round == 1 && !game->IsBusy();
             return visit.moveSeen;
         });
@@ -472,7 +472,7 @@ protected:
     void AddStars(Player& player, Visit& visit)
     {
         AddOpened(player, "gallery", kStarChart, visit, [] {
-            auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
+            auto* game = RunningFor<hom::HOMMinigameConnectTheDots>(kStarChart);
             return game && game->nodes.size() == 6 && !game->IsBusy();
         });
         // The first star picked is a move the chart counts right as well:
@@ -480,7 +480,7 @@ protected:
         // the join's.
         const auto clickStar = [&player](int32_t uid) {
             return [&player, uid] {
-                auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
+                auto* game = RunningFor<hom::HOMMinigameConnectTheDots>(kStarChart);
                 hom::WaypointInfo* place = game && Settled() && !game->IsBusy() ? Star(*game, uid) : nullptr;
                 if (!place)
                     return false;
@@ -491,14 +491,14 @@ protected:
         };
         player.Add("star 1 clicked", clickStar(1));
         AddWait(player, "star 1 picked", [] {
-            auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
+            auto* game = RunningFor<hom::HOMMinigameConnectTheDots>(kStarChart);
             return game && game->startNode;
         });
         AddHush(player);
         player.Add("star 2 clicked", clickStar(2));
         AddHeard(player, "the star heard joined", kCorrect, visit.heard);
         AddLook(player, "the first line drawn", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
+            auto* game = RunningFor<hom::HOMMinigameConnectTheDots>(kStarChart);
             hom::HOMMinigameNodepathBase::Path* path = game ? game->GetCurrentPath() : nullptr;
             visit.moveSeen = path && path->links.size() == 1;
             return visit.moveSeen;
@@ -509,14 +509,14 @@ protected:
     void AddTrace(Player& player, Visit& visit)
     {
         AddOpened(player, "gallery", kOutline, visit, [] {
-            auto* game = Running<hom::HOMMinigameTraceLine>(kOutline);
+            auto* game = RunningFor<hom::HOMMinigameTraceLine>(kOutline);
             return game && !game->closing && game->segment == 0 && !game->targets.empty();
         });
         AddHush(player);
         AddTraced(player, kTraceSquare);
         AddHeard(player, "the figure heard traced", kRoundWon, visit.heard);
         AddLook(player, "the chalk along the square", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigameTraceLine>(kOutline);
+            auto* game = RunningFor<hom::HOMMinigameTraceLine>(kOutline);
             visit.moveSeen = game && !game->IsDrawing() && game->segment == 1;
             return visit.moveSeen;
         });
@@ -525,7 +525,7 @@ protected:
 
     static hom::HOMTripeaksTable* Table()
     {
-        auto* game = Running<hom::HOMMinigameTripeaks>(kCardTable);
+        auto* game = RunningFor<hom::HOMMinigameTripeaks>(kCardTable);
         return game ? game->GetTripeaksTable() : nullptr;
     }
 
@@ -551,7 +551,7 @@ protected:
             return true;
         });
         player.Add("the card clicked", [&player, played, centre] {
-            auto* game = Running<hom::HOMMinigameTripeaks>(kCardTable);
+            auto* game = RunningFor<hom::HOMMinigameTripeaks>(kCardTable);
             if (!game || game->tableItem->hovered != *played)
                 return false;
             const math::Vec2 at = centre();
@@ -569,14 +569,14 @@ protected:
     // The tray's single square (tangram/gallery_tangram.lua): the second piece.
     static hom::TngPiece* Square()
     {
-        auto* game = Running<hom::HOMMinigameTangram>(kTangramTray);
+        auto* game = RunningFor<hom::HOMMinigameTangram>(kTangramTray);
         return game && game->pieces.size() == 7 ? game->pieces[1] : nullptr;
     }
 
     void AddTangram(Player& player, Visit& visit)
     {
         AddOpened(player, "gallery", kTangramTray, visit, [] {
-            auto* game = Running<hom::HOMMinigameTangram>(kTangramTray);
+            auto* game = RunningFor<hom::HOMMinigameTangram>(kTangramTray);
             return game && Square() && !game->closing;
         });
         AddCarry(
@@ -590,11 +590,11 @@ protected:
                 return true;
             },
             [] {
-                auto* game = Running<hom::HOMMinigameTangram>(kTangramTray);
+                auto* game = RunningFor<hom::HOMMinigameTangram>(kTangramTray);
                 return game && game->dragged == Square();
             });
         AddLook(player, "the square on its place", visit.moved, [&visit] {
-            auto* game = Running<hom::HOMMinigameTangram>(kTangramTray);
+            auto* game = RunningFor<hom::HOMMinigameTangram>(kTangramTray);
             hom::TngPiece* square = Square();
             visit.moveSeen = game && square && !game->dragged && square->placed;
             return visit.moveSeen;
@@ -612,7 +612,7 @@ protected:
 
 // The close-up drew over the room, the move showed in the close-up, the
 // object looks solved in the room and its keyword is set.
-void ExpectVisit(const Visit& visit, const Exhibit& exhibit, bool heard)
+void ExpectVisit(const Visit& visit, const PuzzleChapterExhibit& exhibit, bool heard)
 {
     SCOPED_TRACE(exhibit.minigame);
     ASSERT_FALSE(visit.room.pixels.empty());
@@ -640,7 +640,7 @@ TEST_F(WyrPuzzleChapterTest, EveryPuzzleOfTheAtticAndTheGalleryAcrossAQuitInTheT
                           [] { return audio::AudioManager::Get().IsSoundPlaying(kCorrect); });
         AddHeard(player, "the piece heard put right", kCorrect, pictureHeard);
         AddLook(player, "the picture half done", picture.moved, [&left] {
-            auto* game = Running<hom::HOMMinigameSwapBase>(kPicture);
+            auto* game = RunningFor<hom::HOMMinigameSwapBase>(kPicture);
             if (!game || !PicturePiecesStill(*game))
                 return false;
             left = Look(*game);
@@ -671,7 +671,7 @@ TEST_F(WyrPuzzleChapterTest, EveryPuzzleOfTheAtticAndTheGalleryAcrossAQuitInTheT
         AddPlay(player);
         AddOpened(player, "attic", kPicture, pictureAgain, PictureOpen);
         player.Add("the pieces as found", [&back] {
-            back = Look(*Running<hom::HOMMinigameSwapBase>(kPicture));
+            back = Look(*RunningFor<hom::HOMMinigameSwapBase>(kPicture));
             return true;
         });
         AddPicturePresses(player, "the rest pressed right", [] { return false; });

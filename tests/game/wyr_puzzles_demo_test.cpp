@@ -30,16 +30,12 @@
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/desk_memory_steps.h"
 #include "tests/game/steps/garden_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-// Places in the study (data/study/study.lua).
-constexpr float kChestLockX = 988.0f / kWidth;
-constexpr float kChestLockY = 548.0f / kHeight;
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
 // The upper part of the screen: the rooms, above the play screen's bar.
 constexpr float kViewHeight = 0.8f;
 // Of that, the part below the strip where a found item's name shows.

@@ -54,11 +54,11 @@ double TextContrast(const Shot& shot, const ui::UIWidget* widget)
     return (std::max(page, text) + 0.05) / (std::min(page, text) + 0.05);
 }
 
-struct Rect {
+struct ReadableTextRect {
     float x0, y0, x1, y1;
 };
 
-Rect RectOf(const ui::UIWidget* widget)
+ReadableTextRect ReadableTextRectOf(const ui::UIWidget* widget)
 {
     return {widget->GetPos().x, widget->GetPos().y, widget->GetPos().x + widget->GetSize().x,
             widget->GetPos().y + widget->GetSize().y};
@@ -66,7 +66,7 @@ Rect RectOf(const ui::UIWidget* widget)
 
 bool Within(const ui::UIWidget* inner, const ui::UIWidget* outer)
 {
-    const Rect a = RectOf(inner), b = RectOf(outer);
+    const ReadableTextRect a = ReadableTextRectOf(inner), b = ReadableTextRectOf(outer);
     constexpr float kPixel = 1.0f / kHeight;
     return a.x0 >= b.x0 - kPixel && a.y0 >= b.y0 - kPixel && a.x1 <= b.x1 + kPixel && a.y1 <= b.y1 + kPixel;
 }
@@ -79,7 +79,7 @@ ui::UIWidget* JournalWidget(const char* name)
 }
 
 // The guide's page screen's widget of that name, null before it shows.
-ui::UIWidget* PageWidget(const char* name)
+ui::UIWidget* ReadableTextPageWidget(const char* name)
 {
     guide::GuideUI* page = WyrGuide::Get().FindUI("guide_page");
     return page && page->GetPanel() && page->GetPanel()->IsVisible() ? page->GetPanel()->FindChild(name) : nullptr;
@@ -129,17 +129,17 @@ TEST_F(WyrReadableTextTest, TheJournalsGoalsAndTheGuidesPageReadDarkOnTheirCream
     AddButton(player, "the guide's button", WyrGuide::kGuideButton);
     Shot page;
     player.AddShotUntil("a picture of the guide's page", page, [](const Shot&) {
-        const ui::UIWidget* body = PageWidget("guide_text_body");
+        const ui::UIWidget* body = ReadableTextPageWidget("guide_text_body");
         return body && body->IsVisibleInTree() && !body->HasMoversInTree() && Settled();
     });
     double bodyContrast = 0.0, titleContrast = 0.0;
     bool titleWithin = false, imageWithin = false;
     player.Add("the page's contrast", [&] {
-        bodyContrast = TextContrast(page, PageWidget("guide_text_body"));
-        titleContrast = TextContrast(page, PageWidget("guide_text_title"));
-        const ui::UIWidget* sheet = PageWidget("page_bg");
-        titleWithin = Within(PageWidget("guide_text_title"), sheet);
-        imageWithin = Within(PageWidget("guide_text_image"), sheet);
+        bodyContrast = TextContrast(page, ReadableTextPageWidget("guide_text_body"));
+        titleContrast = TextContrast(page, ReadableTextPageWidget("guide_text_title"));
+        const ui::UIWidget* sheet = ReadableTextPageWidget("page_bg");
+        titleWithin = Within(ReadableTextPageWidget("guide_text_title"), sheet);
+        imageWithin = Within(ReadableTextPageWidget("guide_text_image"), sheet);
         return true;
     });
     player.AddQuit();

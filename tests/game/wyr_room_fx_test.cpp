@@ -28,7 +28,7 @@ using namespace gametest;
 // the garden's hatch (with the view at its right end), and the attic's
 // lantern, candle and shutter.
 constexpr float kKeyX = 984.0f / kWidth, kKeyY = 544.0f / kHeight;
-constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
+constexpr float kRoomFxHatchX = 1254.0f / kWidth, kRoomFxHatchY = 430.0f / kHeight;
 constexpr float kLanternX = 284.0f / kWidth, kLanternY = 428.0f / kHeight;
 constexpr float kCandleX = 1044.0f / kWidth, kCandleY = 468.0f / kHeight;
 constexpr float kShutterX = 680.0f / kWidth, kShutterY = 160.0f / kHeight;
@@ -134,7 +134,7 @@ TEST_F(WyrRoomFXTest, SnowOverTheGardenAndTheAtticLitByItsPuzzle)
         *last = x;
         return resting;
     });
-    AddClick(player, "the hatch clicked", kHatchX, kHatchY);
+    AddClick(player, "the hatch clicked", kRoomFxHatchX, kRoomFxHatchY);
 
     Shot dark, lantern, daylight;
     AddRestingShot(player, "the dark attic", dark, [] { return RoomName() == "attic" && AtticScene(); });

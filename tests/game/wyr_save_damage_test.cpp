@@ -31,17 +31,15 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/save_damage.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr int kCopies = 1000;
+constexpr int kSaveDamageCopies = 1000;
 // Damaged copies started for real.
-constexpr size_t kRealStarts = 4;
-// The front of the chest's body, below its lock (data/study/study.lua).
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
+constexpr size_t kSaveDamageRealStarts = 4;
 
 // The demo's puzzles whose kinds keep a record, and what the record holds.
 enum class Held { kPieces, kDrops, kNumber };
@@ -268,7 +266,7 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
         return false;
     };
     SaveDamager damager(20261216, {block});
-    const DamageTally tally = LoadDamagedCopies(good, name, damager, kCopies, inTheStudyWithTheKeyFound);
+    const DamageTally tally = LoadDamagedCopies(good, name, damager, kSaveDamageCopies, inTheStudyWithTheKeyFound);
     // Damage that the readers cannot tell from data (a changed letter of a
     // name, a volume, a found flag) is read as it stands; the rest is
     // refused.
@@ -291,9 +289,9 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
     // Copies whose damage changes the records the store reads, every record
     // still read.
     SaveDamager damager(20261217, {block});
-    const auto copies = ReadableDamagedCopies(good, name, damager, kRealStarts,
+    const auto copies = ReadableDamagedCopies(good, name, damager, kSaveDamageRealStarts,
                                               [](WyrGameRMS&) { return ChestRecord() && HoldsEveryPuzzleRecord(); });
-    ASSERT_EQ(copies.size(), kRealStarts);
+    ASSERT_EQ(copies.size(), kSaveDamageRealStarts);
 
     for (size_t copy = 0; copy < copies.size(); ++copy) {
         SCOPED_TRACE("copy " + std::to_string(copy));

@@ -73,14 +73,14 @@ size_t ChunkEnd(const std::vector<uint8_t>& bytes, size_t at, size_t limit)
 }
 
 // The players' names in the file's order.
-using Names = std::vector<std::string>;
-const Names kAll = {kPlayers[0].name, kPlayers[1].name, kPlayers[2].name};
+using SectionNames = std::vector<std::string>;
+const SectionNames kAll = {kPlayers[0].name, kPlayers[1].name, kPlayers[2].name};
 
 // The parts of a file of the game's layout, named "<player>/<section>" and
 // "global/<section>", the players named in the file's order. Parsing stops
 // quietly where the file is not as the game writes it; the test asserts on
 // the parts it needs.
-Parts FindParts(const std::vector<uint8_t>& bytes, const Names& names = kAll)
+Parts FindParts(const std::vector<uint8_t>& bytes, const SectionNames& names = kAll)
 {
     auto nameOf = [&names](size_t place) { return place < names.size() ? names[place] : std::string("?"); };
     Parts parts;
@@ -208,7 +208,7 @@ std::vector<uint8_t> Written(GameRMS& store)
 // from it; the parts named in `except` aside. `names` are the players of
 // `now`, in their order.
 std::vector<std::string> Changed(const std::vector<uint8_t>& then, const std::vector<uint8_t>& now,
-                                 const std::vector<std::string>& except = {}, const Names& names = kAll)
+                                 const std::vector<std::string>& except = {}, const SectionNames& names = kAll)
 {
     const Parts before = FindParts(then);
     const Parts after = FindParts(now, names);
@@ -322,7 +322,7 @@ std::vector<uint8_t> DamagedAt(const std::vector<uint8_t>& good, size_t at)
 
 // What the game's store makes of a damaged copy put in place of its file
 // and read as a start reads it, and what two saves of it then leave.
-struct Outcome {
+struct SectionOutcome {
     bool reported = false;       // the load left data out: the player is told
     bool reportedAgain = false;  // the load after the two saves did too
     bool kept = false;           // the damaged file is kept as ".bad", once
@@ -341,13 +341,13 @@ void RemoveCopies(const std::string& path)
 
 // In the running game, on the menu: the copy in place of the save file,
 // read by the game's own store; `look` sees the store after the first load.
-Outcome LoadInPlace(const std::vector<uint8_t>& copy, const std::function<void(GameRMS&)>& look = {})
+SectionOutcome LoadInPlace(const std::vector<uint8_t>& copy, const std::function<void(GameRMS&)>& look = {})
 {
     GameRMS& store = *GameApp::GetRMS();
     const std::string path = store.GetSavePath();
     RemoveCopies(path);
     WriteBytes(path, copy);
-    Outcome outcome;
+    SectionOutcome outcome;
     store.Load();
     outcome.reported = rms::LeftDataOut(store);
     outcome.loaded = Written(store);
@@ -379,8 +379,8 @@ TEST_F(WyrSaveSectionsTest, EachDamagedSectionCostsItselfAloneAndIsReportedOnce)
     std::vector<uint8_t> good;
     Parts parts;
     std::vector<std::string> cases;
-    std::map<std::string, Outcome> outcomes;
-    Outcome intact, leftOut;
+    std::map<std::string, SectionOutcome> outcomes;
+    SectionOutcome intact, leftOut;
     std::vector<std::string> owners;
     int32_t players = 0;
     std::string second, current;
@@ -446,7 +446,7 @@ TEST_F(WyrSaveSectionsTest, EachDamagedSectionCostsItselfAloneAndIsReportedOnce)
     EXPECT_EQ(Changed(good, intact.saved), std::vector<std::string>{});
     for (const std::string& part : cases) {
         SCOPED_TRACE(part);
-        const Outcome& outcome = outcomes[part];
+        const SectionOutcome& outcome = outcomes[part];
         EXPECT_TRUE(outcome.reported) << "the player is told";
         EXPECT_TRUE(outcome.kept) << "the file as it was is kept beside the save, once";
         // A subgame's inventory and journal stand inside its chunk.

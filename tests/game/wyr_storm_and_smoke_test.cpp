@@ -23,8 +23,8 @@ using namespace gametest;
 
 // The fireplace's opening (data/study/study.lua), clear of its sparks and
 // of the scholar below it.
-constexpr float kFireplaceX = 650.0f / kWidth;
-constexpr float kFireplaceY = 360.0f / kHeight;
+constexpr float kStormAndSmokeFireplaceX = 650.0f / kWidth;
+constexpr float kStormAndSmokeFireplaceY = 360.0f / kHeight;
 
 class WyrStormAndSmokeTest : public GameRunTest {
 protected:
@@ -78,7 +78,7 @@ TEST_F(WyrStormAndSmokeTest, TheStormFlashesTheSparksRunAndStokingThickensTheSmo
         return *thin > 0;
     });
     player.Add("the fireplace clicked", [&player] {
-        player.Click(kFireplaceX, kFireplaceY);
+        player.Click(kStormAndSmokeFireplaceX, kStormAndSmokeFireplaceY);
         return true;
     });
     player.Add("the fire's keyword is set", [] {

@@ -47,6 +47,8 @@
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/capture_hearing.h"
+#include "tests/game/steps/scene_spots.h"
+#include "tests/game/steps/tutorial_lookups.h"
 
 namespace {
 
@@ -54,29 +56,14 @@ using namespace gametest;
 
 // Places in the rooms (data/hall/hall.lua, data/study/study.lua,
 // data/map/map.lua), in screen fractions.
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-const math::Vec2 kLantern(448.0f / kWidth, 268.0f / kHeight);
-constexpr float kStudyMapX = (24 + 32) / 1366.0f, kStudyMapY = (590 + 32) / 768.0f;
+const math::Vec2 kStoryDemoLantern(448.0f / kWidth, 268.0f / kHeight);
+constexpr float kStoryDemoStudyMapX = (24 + 32) / 1366.0f, kStoryDemoStudyMapY = (590 + 32) / 768.0f;
 constexpr float kMapGardenX = 900.0f / kWidth, kMapGardenY = 500.0f / kHeight;
 // Where the pointer rests for the talk's shot: on the bubble, clear of the
 // buttons; and the coats of the talk's two places.
-const math::Vec2 kRest(0.5f, 0.05f);
-constexpr float kCoatTop = 0.76f, kCoatHeight = 0.04f, kCoatWidth = 0.06f;
-constexpr float kKeeperX = 0.25f - kCoatWidth / 2, kWrenX = 0.75f - kCoatWidth / 2;
-
-std::string Step()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
-    return step ? step->GetInfo()->Name : "-";
-}
-
-const hom::HOMTutorialFX* Highlight()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    return running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
-}
+const math::Vec2 kStoryDemoRest(0.5f, 0.05f);
+constexpr float kStoryDemoCoatTop = 0.76f, kStoryDemoCoatHeight = 0.04f, kStoryDemoCoatWidth = 0.06f;
+constexpr float kStoryDemoKeeperX = 0.25f - kStoryDemoCoatWidth / 2, kStoryDemoWrenX = 0.75f - kStoryDemoCoatWidth / 2;
 
 // The open tutorial message of that record, settled; null otherwise.
 hom::HOMTutorialUI* Message(const std::string& record)
@@ -84,8 +71,6 @@ hom::HOMTutorialUI* Message(const std::string& record)
     hom::HOMOverlay* shown = HOMPopupManager::Get().FindOverlay(record, hom::HOMOverlay::kTutorial, nullptr);
     return shown && shown->opened && Settled() ? static_cast<hom::HOMTutorialUI*>(shown) : nullptr;
 }
-
-bool AnyMessage() { return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kTutorial, nullptr) != nullptr; }
 
 hom::HOMOverlay* Talk() { return HOMPopupManager::Get().FindOverlay("keeper_hello", hom::HOMOverlay::kDialog, nullptr); }
 
@@ -98,15 +83,8 @@ bool Ready(const ui::UIWidget* widget)
 int32_t Keyword(const char* name) { return HOMGameRMS::Get()->GetKeywordLevel(name); }
 
 // The journal panel's widget of that name.
-ui::UIWidget* Book(const char* name)
-{
-    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
-    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
-    return panel ? panel->FindChild(name) : nullptr;
-}
-
 // The book shows, settled, at the page of that number, no turn running.
-bool AtPage(const char* number)
+bool StoryDemoAtPage(const char* number)
 {
     hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
     auto* tab = screen && !screen->GetTabs().empty()
@@ -159,7 +137,7 @@ std::string GuideLastRead()
     return value;
 }
 
-WyrMapState* MapShown()
+WyrMapState* StoryDemoMapShown()
 {
     if (Flow().GetCurrentStateName() != WyrMapState::kName || !Settled())
         return nullptr;
@@ -187,7 +165,7 @@ public:
 // The player whose sound card is the capture device: each frame it mixes a
 // frame's share of sound, as a card would, and notes when the keeper's
 // first line was in what it mixed.
-class HearingPlayer : public WatchingPlayer {
+class StoryDemoHearingPlayer : public WatchingPlayer {
 public:
     void Tick() override
     {
@@ -229,7 +207,7 @@ protected:
     // can may, then the door's bubble closed.
     static void AddTourFollowed(Player& player, int32_t& tutorialsOn)
     {
-        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && Step() == "hall_tour"; });
+        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && TutorialStep() == "hall_tour"; });
         player.Add("yes to the offer", [&player] {
             if (!Ready(Widget("YesWidget")))
                 return false;
@@ -237,16 +215,16 @@ protected:
             return true;
         });
         player.Add("the bubble by the oil can, the highlight on it", [&tutorialsOn] {
-            const hom::HOMTutorialFX* fx = Highlight();
+            const hom::HOMTutorialFX* fx = TutorialHighlight();
             tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
-            return Step() == "hall_tour_can" && Message("hall_tour_can") && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
+            return TutorialStep() == "hall_tour_can" && Message("hall_tour_can") && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
                    fx->GetZoom() >= 1.1f - 1e-4f;
         });
         AddZoomedClick(player, "the key's bow clicked instead", kBowX, kBowY);
         AddWait(player, "the click's release delivered", [] { return true; });
         player.Add("the bow stays: only the oil can may be taken", [] {
             hom::HOMItem* bow = ItemInPlay("hall_key_bow");
-            return bow && bow->IsVisible() && !HasFind("hall_key_bow") && !FlightOf(bow) && Step() == "hall_tour_can";
+            return bow && bow->IsVisible() && !HasFind("hall_key_bow") && !FlightOf(bow) && TutorialStep() == "hall_tour_can";
         });
         AddZoomedPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
         AddMessageClosed(player, "hall_tour_door");
@@ -317,7 +295,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
 {
     Kept kept;
     {
-        HearingPlayer player;
+        StoryDemoHearingPlayer player;
         ThroughBootToMenu(player);
         AddNewProfile(player, "Ada");
 
@@ -344,15 +322,15 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         player.AddShotUntil("a picture of the welcome", welcome, [](const Shot&) { return true; });
         AddMessageClosed(player, "hall_welcome");
         player.Add("the highlight fully shown on the bow", [] {
-            const hom::HOMTutorialFX* fx = Highlight();
-            return Step() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
+            const hom::HOMTutorialFX* fx = TutorialHighlight();
+            return TutorialStep() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
                    fx->GetZoom() >= 1.1f - 1e-4f && Settled();
         });
         player.AddShotUntil("a picture of the dimmed hall", dimmed, [](const Shot&) { return true; });
         AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
         AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
         AddMessageClosed(player, "hall_inventory");
-        player.Add("the hall's tutorial over", [] { return Step() == "-" && !AnyMessage() && Settled(); });
+        player.Add("the hall's tutorial over", [] { return TutorialStep() == "-" && !AnyMessage() && Settled(); });
 
         Shot hall;
         AddShot(player, "a picture of the hall", math::Vec2(0.5f, 0.05f), hall);
@@ -365,13 +343,13 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
             player.Click(Widget(WyrJournalUI::kOpenButton));
             return true;
         });
-        player.Add("the book open at the first page", [] { return AtPage("1"); });
+        player.Add("the book open at the first page", [] { return StoryDemoAtPage("1"); });
         player.AddShotUntil("a picture of the first page", page1, [](const Shot&) { return true; });
         player.Add("the right arrow clicked", [&player] {
             player.Click(Book("right_arrow"));
             return true;
         });
-        player.Add("the page turned to the second", [] { return AtPage("2"); });
+        player.Add("the page turned to the second", [] { return StoryDemoAtPage("2"); });
         player.AddShotUntil("a picture of the second page", page2, [](const Shot&) { return true; });
         player.Add("the book's cross clicked", [&player] {
             player.Click(Book("close_btn"));
@@ -389,18 +367,18 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         AddStudyAtRest(player);
         AddMessageClosed(player, "study_arrival");
         Shot talk;
-        AddClick(player, "the keeper's lantern clicked", kLantern);
+        AddClick(player, "the keeper's lantern clicked", kStoryDemoLantern);
         player.Add("the keeper offers his options", [] { return Talk() && Offers("What happened to them?"); });
         player.Add("the keeper's voice heard", [&player] { return player.voiceHeard; });
         AddChoice(player, "asked about the lamps, Wren has joined him", "What happened to them?",
                   [] { return Offers("Then I will find more oil."); });
-        AddShot(player, "a picture of the two", kRest, talk);
+        AddShot(player, "a picture of the two", kStoryDemoRest, talk);
         AddChoice(player, "promised to find oil", "Then I will find more oil.", [] { return Offers("I will."); });
         AddChoice(player, "agreed, the talk over", "I will.", [] { return !Talk() && !Shown("dialog") && Settled(); });
 
         // The study's map to the garden.
         Shot map;
-        AddClick(player, "the study's map clicked", kStudyMapX, kStudyMapY);
+        AddClick(player, "the study's map clicked", kStoryDemoStudyMapX, kStoryDemoStudyMapY);
         player.Add("the map's notice put away", [&player] {
             gameflow::UIPopup* notice = MapUnlockPopup::Get();
             ui::UIWidget* cancel = notice && notice->IsVisible() ? notice->FindChild("cancel_btn") : nullptr;
@@ -418,7 +396,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
             player.Click(button);
             return true;
         });
-        player.Add("the map shown", [] { return MapShown() != nullptr; });
+        player.Add("the map shown", [] { return StoryDemoMapShown() != nullptr; });
         player.AddShotUntil("a picture of the map", map, [](const Shot&) { return true; });
         AddClick(player, "the garden clicked", kMapGardenX, kMapGardenY);
         player.Add("in the garden", [] { return RoomName() == "garden"; });
@@ -463,8 +441,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         EXPECT_GT(Changed(story, summary, 0.0f, 0.0f, 1.0f, 1.0f), 1000) << "the summary after it";
         EXPECT_GT(Changed(hall, page1, 0.14f, 0.16f, 0.72f, 0.6f), 10000) << "the book over the hall";
         EXPECT_GT(Changed(page1, page2, 0.14f, 0.16f, 0.72f, 0.6f), 100) << "the second page";
-        const std::vector<double> keeper = talk.Mean(kKeeperX, kCoatTop, kCoatWidth, kCoatHeight);
-        const std::vector<double> wren = talk.Mean(kWrenX, kCoatTop, kCoatWidth, kCoatHeight);
+        const std::vector<double> keeper = talk.Mean(kStoryDemoKeeperX, kStoryDemoCoatTop, kStoryDemoCoatWidth, kStoryDemoCoatHeight);
+        const std::vector<double> wren = talk.Mean(kStoryDemoWrenX, kStoryDemoCoatTop, kStoryDemoCoatWidth, kStoryDemoCoatHeight);
         EXPECT_GT(keeper[1], std::max(keeper[0], keeper[2]) + 20.0) << "the keeper's green coat";
         EXPECT_GT(std::max(wren[0], wren[2]), wren[1] + 50.0) << "Wren's red coat";
         EXPECT_GT(Changed(talk, map, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the map";
@@ -475,7 +453,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         EXPECT_EQ(kept.guidePage, "guide_garden");
     }
 
-    HearingPlayer second;
+    StoryDemoHearingPlayer second;
     ThroughBootToMenu(second);
     AddPlay(second);
     Kept found;
@@ -484,7 +462,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         if (RoomName() != "garden" || !Settled())
             return false;
         found = {DiaryStates(), TutorialRecords(), GuideLastRead()};
-        resumed = AnyMessage() || Step() != "-";
+        resumed = AnyMessage() || TutorialStep() != "-";
         return true;
     });
     AddGuideOpened(second);
@@ -516,7 +494,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
         player.Add("in the hall, the welcome shown", [] { return RoomName() == "hall" && Message("hall_welcome"); });
         AddMessageClosed(player, "hall_welcome");
         player.Add("the highlight on the bow", [&kept] {
-            if (Step() != "hall_first_find" || !Highlight() || !Settled())
+            if (TutorialStep() != "hall_first_find" || !TutorialHighlight() || !Settled())
                 return false;
             kept = TutorialRecords();
             return true;
@@ -532,13 +510,13 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
     AddPlay(second);
     std::vector<std::string> found;
     second.Add("back in the hall at the bow's step, its highlight shown", [&found] {
-        const hom::HOMTutorialFX* fx = Highlight();
+        const hom::HOMTutorialFX* fx = TutorialHighlight();
         found = TutorialRecords();
-        return RoomName() == "hall" && Step() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f;
+        return RoomName() == "hall" && TutorialStep() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f;
     });
     AddZoomedPickUp(second, "hall_key_bow", kBowX, kBowY);
     AddZoomedPickUp(second, "hall_key_blade", kBladeX, kBladeY);
-    second.Add("the step done and the tutorial moved on", [] { return Step() == "hall_inventory"; });
+    second.Add("the step done and the tutorial moved on", [] { return TutorialStep() == "hall_inventory"; });
     second.AddQuit();
     EXPECT_EQ(Problems(PlayLogged(second)), "");
     ASSERT_FALSE(second.failed);

@@ -28,22 +28,19 @@
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/child_runs.h"
 #include "tests/game/steps/story_end_steps.h"
-
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
 // What the parent hands the process that stops: its user folder and how it stops.
-constexpr const char* kDataHomeVar = "WYR_STOP_DATA_HOME";
+constexpr const char* kStoryStopDataHomeVar = "WYR_STOP_DATA_HOME";
 constexpr const char* kStopVar = "WYR_STOP_KIND";
 
 constexpr const char* kQuit = "quit";
 constexpr const char* kTerm = "term";
 constexpr const char* kKill = "kill";
-
-// The study's old chest (data/study/study.lua).
-constexpr float kStudyChestX = 988.0f / kWidth, kStudyChestY = 548.0f / kHeight;
 
 class WyrStoryStopTest : public StoryEndRun {
 protected:
@@ -52,7 +49,7 @@ protected:
     int RunStopped(const std::string& kind)
     {
         return RunCaseInChild("WyrStoryStopTest.DISABLED_HalfTheSearchThenAStop",
-                              {std::string(kDataHomeVar) + "=" + dir_.Join("data"), std::string(kStopVar) + "=" + kind});
+                              {std::string(kStoryStopDataHomeVar) + "=" + dir_.Join("data"), std::string(kStopVar) + "=" + kind});
     }
 
     // The brass key clicked in the search until it is found and has landed
@@ -117,7 +114,7 @@ protected:
 // The first part, run by the stop kinds below in a process of their own.
 TEST_F(WyrStoryStopTest, DISABLED_HalfTheSearchThenAStop)
 {
-    const char* dataHome = std::getenv(kDataHomeVar);
+    const char* dataHome = std::getenv(kStoryStopDataHomeVar);
     const char* kind = std::getenv(kStopVar);
     if (!dataHome || !kind)
         GTEST_SKIP() << "run by WyrStoryStopKindsTest";
@@ -127,7 +124,7 @@ TEST_F(WyrStoryStopTest, DISABLED_HalfTheSearchThenAStop)
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
     AddInTheStudy(player);
-    AddClick(player, "the study's chest clicked", kStudyChestX, kStudyChestY);
+    AddClick(player, "the study's chest clicked", kChestLockX, kChestLockY);
     AddWorkTheChestLock(player);
     player.Add("the chest's search runs", [] { return Running("chest_search") != nullptr; });
     AddTheBrassKeyFound(player);

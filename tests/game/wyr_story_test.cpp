@@ -22,14 +22,11 @@
 #include "hom/stories/hom_story.h"
 #include "hom/stories/hom_story_summary.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
-
-// The painting's middle (data/hall/hall.lua).
-constexpr float kPaintingX = 680.0f / kWidth;
-constexpr float kPaintingY = 190.0f / kHeight;
 
 class WyrStoryTest : public GameRunTest {
 protected:

@@ -23,7 +23,7 @@ using namespace gametest;
 
 // The middles of the bell pull and the lever (data/study/study.lua).
 const math::Vec2 kBellPull(518.0f / kWidth, 316.0f / kHeight);
-const math::Vec2 kLever(992.0f / kWidth, 310.0f / kHeight);
+const math::Vec2 kStudyBellLever(992.0f / kWidth, 310.0f / kHeight);
 
 class WyrStudyBellTest : public GameRunTest {
 protected:
@@ -74,7 +74,7 @@ TEST_F(WyrStudyBellTest, TheQuestionHoldsTheRoomUntilAnsweredAndEachAnswerRunsIt
         held = state && state->IsBusy();
         return true;
     });
-    AddClick(player, "the lever clicked under the question", kLever);
+    AddClick(player, "the lever clicked under the question", kStudyBellLever);
     auto frames = std::make_shared<int>(0);
     std::string leverWhileAsked;
     player.Add("some frames later", [frames, &leverWhileAsked] {
@@ -91,7 +91,7 @@ TEST_F(WyrStudyBellTest, TheQuestionHoldsTheRoomUntilAnsweredAndEachAnswerRunsIt
     AddAnswer(player, "no pressed", "NoWidget");
     AddWait(player, "the question gone, the bell left",
             [] { return QuestionGone() && Keyword("study_bell_left") > 0; });
-    AddClick(player, "the lever clicked with no question open", kLever);
+    AddClick(player, "the lever clicked with no question open", kStudyBellLever);
     AddWait(player, "the lever answers again", [] { return LeverState() == "study_lever_down"; });
     int32_t rung = -1;
     player.Add("the keywords", [&rung] {

@@ -32,16 +32,16 @@ constexpr float kDeskBoardX = 666.0f / kWidth, kDeskBoardY = 644.0f / kHeight;
 // The close-up's board (data/study_chess/study_chess.lua): squares of 85
 // pixels from (428, 129); a piece stands 10 pixels into its square and is
 // 64 pixels a side.
-constexpr float kBoardX = 428.0f, kBoardY = 129.0f, kSquare = 85.0f;
+constexpr float kStudyChessBoardX = 428.0f, kStudyChessBoardY = 129.0f, kStudyChessSquare = 85.0f;
 constexpr int kSquares = 6;
 // Where the pointer rests, away from the board.
-constexpr float kRestX = 1150.0f / kWidth, kRestY = 330.0f / kHeight;
+constexpr float kStudyChessRestX = 1150.0f / kWidth, kStudyChessRestY = 330.0f / kHeight;
 
 // A piece's centre when it stands on the square.
 math::Vec2 SquareCentre(int c, int r)
 {
-    return {(kBoardX + kSquare * static_cast<float>(c) + 42.0f) / kWidth,
-            (kBoardY + kSquare * static_cast<float>(r) + 42.0f) / kHeight};
+    return {(kStudyChessBoardX + kStudyChessSquare * static_cast<float>(c) + 42.0f) / kWidth,
+            (kStudyChessBoardY + kStudyChessSquare * static_cast<float>(r) + 42.0f) / kHeight};
 }
 
 WyrMinigameChesslike* Board()
@@ -49,7 +49,7 @@ WyrMinigameChesslike* Board()
     return dynamic_cast<WyrMinigameChesslike*>(hom::HOMMinigameEventHub::Get().FindByName("study_chess"));
 }
 
-ChesslikePiece* Piece(const std::string& name)
+ChesslikePiece* ChessPiece(const std::string& name)
 {
     WyrMinigameChesslike* game = Board();
     if (!game)
@@ -62,7 +62,7 @@ ChesslikePiece* Piece(const std::string& name)
 
 bool On(const std::string& name, int c, int r)
 {
-    const ChesslikePiece* piece = Piece(name);
+    const ChesslikePiece* piece = ChessPiece(name);
     return piece && piece->column == c && piece->row == r;
 }
 
@@ -79,7 +79,7 @@ protected:
                 return false;
             const math::Vec2 at = SquareCentre(c, r);
             MoveTo(at.x, at.y);
-            return ++*frames > 5 && game->slots[0].hover == Piece(name);
+            return ++*frames > 5 && game->slots[0].hover == ChessPiece(name);
         });
     }
     // The piece dragged from its square to another, then the drop taken.
@@ -110,7 +110,7 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
 
     // ---- The marks of the held knight, against the same board with nothing held.
     Shot resting;
-    AddShot(player, "the board with nothing held", {kRestX, kRestY}, resting);
+    AddShot(player, "the board with nothing held", {kStudyChessRestX, kStudyChessRestY}, resting);
     const math::Vec2 knight = SquareCentre(0, 0);
     AddHover(player, "the pointer over the white knight", "study_chess_knight_white", 0, 0);
     player.Add("the white knight pressed", [knight] {
@@ -119,13 +119,13 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
     });
     for (int step = 1; step <= 10; ++step)
         player.Add("the white knight carried off the board", [knight, step] {
-            const math::Vec2 at = knight + (math::Vec2(kRestX, kRestY) - knight) * (static_cast<float>(step) / 10.0f);
+            const math::Vec2 at = knight + (math::Vec2(kStudyChessRestX, kStudyChessRestY) - knight) * (static_cast<float>(step) / 10.0f);
             MoveTo(at.x, at.y);
             return true;
         });
     AddWait(player, "the white knight held", [] {
         WyrMinigameChesslike* game = Board();
-        return game && game->slots[0].held == Piece("study_chess_knight_white");
+        return game && game->slots[0].held == ChessPiece("study_chess_knight_white");
     });
     Shot holding;
     player.Add("a frame of the held knight", [&player, &holding] {
@@ -134,11 +134,11 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
     });
     player.Add("its frame read back", [&holding] { return !holding.pixels.empty(); });
     player.Add("the white knight let go off the board", [] {
-        Button(kRestX, kRestY, false);
+        Button(kStudyChessRestX, kStudyChessRestY, false);
         return true;
     });
     AddWait(player, "the white knight back on its square", [] {
-        const ChesslikePiece* piece = Piece("study_chess_knight_white");
+        const ChesslikePiece* piece = ChessPiece("study_chess_knight_white");
         WyrMinigameChesslike* game = Board();
         math::Vec2 origin;
         return piece && game && game->IsIdle() && On("study_chess_knight_white", 0, 0) &&
@@ -176,9 +176,9 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
         for (int c = 0; c < kSquares; ++c) {
             if (skipped.count({c, r}))
                 continue;
-            const float left = (kBoardX + kSquare * static_cast<float>(c) + 4.0f) / kWidth;
-            const float top = (kBoardY + kSquare * static_cast<float>(r) + 4.0f) / kHeight;
-            const float w = (kSquare - 8.0f) / kWidth, h = (kSquare - 8.0f) / kHeight;
+            const float left = (kStudyChessBoardX + kStudyChessSquare * static_cast<float>(c) + 4.0f) / kWidth;
+            const float top = (kStudyChessBoardY + kStudyChessSquare * static_cast<float>(r) + 4.0f) / kHeight;
+            const float w = (kStudyChessSquare - 8.0f) / kWidth, h = (kStudyChessSquare - 8.0f) / kHeight;
             const double change = Distance(resting.Mean(left, top, w, h), holding.Mean(left, top, w, h));
             if (marked.count({c, r}))
                 EXPECT_GT(change, 30.0) << "square " << c << "," << r << " marked";

@@ -22,16 +22,15 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
 // The chest's middle and the coin's, in screen fractions (data/study/study.lua).
-constexpr float kChestX = 988.0f / kWidth;
-constexpr float kChestY = 548.0f / kHeight;
-constexpr float kCoinX = 988.0f / kWidth;
-constexpr float kCoinY = 524.0f / kHeight;
+constexpr float kStudyChestCoinX = 988.0f / kWidth;
+constexpr float kStudyChestCoinY = 524.0f / kHeight;
 
 class WyrStudyChestTest : public GameRunTest {
 protected:
@@ -48,7 +47,7 @@ protected:
     // The colours around the coin's place.
     static std::vector<double> AtCoin(const Shot& shot)
     {
-        return shot.Mean(kCoinX - 0.015f, kCoinY - 0.02f, 0.03f, 0.04f);
+        return shot.Mean(kStudyChestCoinX - 0.015f, kStudyChestCoinY - 0.02f, 0.03f, 0.04f);
     }
 };
 
@@ -78,7 +77,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
         const hom::HOMGameState* state = hom::HOMGameState::GetActive();
         if (!state || state->roomTransition || !Settled())
             return false;
-        player.Click(kChestX, kChestY);
+        player.Click(kChestLockX, kChestLockY);
         return true;
     });
     bool lockedBefore = false;

@@ -33,7 +33,7 @@ struct CloseUp {
 };
 
 // What the run saw of one close-up.
-struct Seen {
+struct StudyCloseupTextSeen {
     std::string named;        // the room's text while the pointer rested on it
     bool textOnOpening = true; // the room's text shown as the close-up opened
     Shot opening;             // the close-up's first still frame
@@ -43,7 +43,7 @@ struct Seen {
 
 class WyrStudyCloseUpTextTest : public GameRunTest {
 protected:
-    static void AddOpen(Player& player, const CloseUp& closeUp, Seen& seen)
+    static void AddOpen(Player& player, const CloseUp& closeUp, StudyCloseupTextSeen& seen)
     {
         auto frames = std::make_shared<int>(0);
         player.Add(std::string("the pointer rests on the ") + closeUp.minigame, [closeUp, &seen, frames] {
@@ -88,7 +88,7 @@ TEST_F(WyrStudyCloseUpTextTest, TheStudysItemNameGoesWhenACloseUpOpens)
         {"study_note", "A pinned note", 692.0f / kWidth, 488.0f / kHeight},
         {"study_cipher", "Cipher box", 1062.0f / kWidth, 378.0f / kHeight},
     };
-    std::vector<Seen> seen(closeUps.size());
+    std::vector<StudyCloseupTextSeen> seen(closeUps.size());
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");

@@ -24,7 +24,7 @@ namespace {
 using namespace gametest;
 
 // The middles of the lever and the dial, in screen fractions (data/study/study.lua).
-const math::Vec2 kLever(992.0f / kWidth, 310.0f / kHeight);
+const math::Vec2 kStudyDevicesLever(992.0f / kWidth, 310.0f / kHeight);
 const math::Vec2 kDial(1082.0f / kWidth, 310.0f / kHeight);
 // Where the pointer rests for a picture, out of the way.
 const math::Vec2 kAside(0.6f, 0.05f);
@@ -103,7 +103,7 @@ TEST_F(WyrStudyDevicesTest, TheLeverAnswersClicksItsTimerAndTheDialTurnedInSteps
     AddShot(player, "the study as it was", kAside, before);
 
     player.Add("the lever clicked", [&player] {
-        player.Click(kLever.x, kLever.y);
+        player.Click(kStudyDevicesLever.x, kStudyDevicesLever.y);
         return true;
     });
     AddWait(player, "the lever tilted over",
@@ -147,7 +147,7 @@ TEST_F(WyrStudyDevicesTest, TheLeverAnswersClicksItsTimerAndTheDialTurnedInSteps
     EXPECT_EQ(dialSet, 1);
     ASSERT_EQ(before.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(after.width, before.width);
-    EXPECT_GT(Change(before, after, kLever), 10.0) << "the lever is drawn tilted over";
+    EXPECT_GT(Change(before, after, kStudyDevicesLever), 10.0) << "the lever is drawn tilted over";
     EXPECT_GT(Change(before, after, kDial), 10.0) << "the dial is drawn turned";
     EXPECT_LT(Change(before, after, {1040.0f / kWidth, 180.0f / kHeight}), 1.0) << "the wall above them stays as it was";
 }

@@ -22,6 +22,7 @@
 #include "hom/tables/room_data.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -30,18 +31,14 @@ using namespace gametest;
 // The old chest's and the lamp's middles in screen fractions, and places in pixels: the
 // lamp's flame and the glass above it, the wall its light falls on and wall
 // beyond the light (data/study/study.lua).
-constexpr float kChestX = 988.0f / kWidth;
-constexpr float kChestY = 548.0f / kHeight;
-constexpr float kLampX = 382.0f / kWidth;
-constexpr float kLampY = 520.0f / kHeight;
-std::vector<double> At(const Shot& shot, float x, float y, float w, float h)
+std::vector<double> StudyIntroAt(const Shot& shot, float x, float y, float w, float h)
 {
     return shot.Mean(x / kWidth, y / kHeight, w / kWidth, h / kHeight);
 }
-std::vector<double> AtFlame(const Shot& shot) { return At(shot, 378.0f, 502.0f, 8.0f, 10.0f); }
-std::vector<double> AtGlass(const Shot& shot) { return At(shot, 378.0f, 466.0f, 8.0f, 8.0f); }
-std::vector<double> AtLight(const Shot& shot) { return At(shot, 362.0f, 375.0f, 40.0f, 60.0f); }
-std::vector<double> BeyondLight(const Shot& shot) { return At(shot, 470.0f, 240.0f, 40.0f, 70.0f); }
+std::vector<double> AtFlame(const Shot& shot) { return StudyIntroAt(shot, 378.0f, 502.0f, 8.0f, 10.0f); }
+std::vector<double> AtGlass(const Shot& shot) { return StudyIntroAt(shot, 378.0f, 466.0f, 8.0f, 8.0f); }
+std::vector<double> AtLight(const Shot& shot) { return StudyIntroAt(shot, 362.0f, 375.0f, 40.0f, 60.0f); }
+std::vector<double> BeyondLight(const Shot& shot) { return StudyIntroAt(shot, 470.0f, 240.0f, 40.0f, 70.0f); }
 
 class WyrStudyIntroTest : public GameRunTest {
 protected:
@@ -122,7 +119,7 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
     });
     // The lit lamp still rocks when clicked: its states let the click through.
     player.Add("the lamp clicked", [&player] {
-        player.Click(kLampX, kLampY);
+        player.Click(kStudyLampX, kStudyLampY);
         return true;
     });
     player.Add("the lamp rocks", [] {
@@ -130,7 +127,7 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
         return lamp && lamp->rotation != 0.0f;
     });
     player.Add("the chest clicked", [&player] {
-        player.Click(kChestX, kChestY);
+        player.Click(kChestLockX, kChestLockY);
         return true;
     });
     AddWorkTheChestLock(player);
@@ -194,7 +191,7 @@ TEST_F(WyrStudyIntroTest, LeavingBeforeTheLampLightsTheSequenceAndTheScriptGoOnO
     });
     AddLampLit(second);
     second.Add("the chest clicked", [&second] {
-        second.Click(kChestX, kChestY);
+        second.Click(kChestLockX, kChestLockY);
         return true;
     });
     AddWorkTheChestLock(second);

@@ -38,6 +38,7 @@
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -49,18 +50,16 @@ constexpr float kNoteX = 692.0f / kWidth;
 constexpr float kNoteY = 488.0f / kHeight;
 constexpr float kCipherBoxX = 1062.0f / kWidth;
 constexpr float kCipherBoxY = 378.0f / kHeight;
-constexpr float kChestLockX = 988.0f / kWidth;
-constexpr float kChestLockY = 548.0f / kHeight;
 
 // The cipher box's keys and its clear button (data/study_cipher/study_cipher.lua).
-struct Key {
+struct CipherKey {
     const char* name;
     float x, y;
 };
-constexpr Key kMoon{"study_cipher_moon", 507.0f / kWidth, 484.0f / kHeight};
-constexpr Key kStar{"study_cipher_star", 683.0f / kWidth, 484.0f / kHeight};
-constexpr Key kSun{"study_cipher_sun", 859.0f / kWidth, 484.0f / kHeight};
-constexpr Key kClear{"study_cipher_clear", 1032.0f / kWidth, 484.0f / kHeight};
+constexpr CipherKey kMoon{"study_cipher_moon", 507.0f / kWidth, 484.0f / kHeight};
+constexpr CipherKey kStar{"study_cipher_star", 683.0f / kWidth, 484.0f / kHeight};
+constexpr CipherKey kSun{"study_cipher_sun", 859.0f / kWidth, 484.0f / kHeight};
+constexpr CipherKey kClear{"study_cipher_clear", 1032.0f / kWidth, 484.0f / kHeight};
 
 class WyrStudyPuzzlesTest : public GameRunTest {
 protected:
@@ -85,7 +84,7 @@ protected:
     }
     // A key of the cipher box pressed once the box is still; the step
     // then waits until the box has taken it (its flip over).
-    static void AddPress(Player& player, const Key& key)
+    static void AddPress(Player& player, const CipherKey& key)
     {
         auto pressed = std::make_shared<bool>(false);
         player.Add(std::string("the ") + key.name + " pressed", [&player, key, pressed] {

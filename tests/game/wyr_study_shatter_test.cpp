@@ -25,9 +25,9 @@ constexpr float kBottleLeft = 20.0f / kWidth;
 constexpr float kBottleTop = 430.0f / kHeight;
 constexpr float kBottleWidth = 64.0f / kWidth;
 constexpr float kBottleHeight = 128.0f / kHeight;
-constexpr float kStripLeft = 4.0f / kWidth;
+constexpr float kStudyShatterStripLeft = 4.0f / kWidth;
 constexpr float kStripRight = 96.0f / kWidth;
-constexpr float kStripTop = 400.0f / kHeight;
+constexpr float kStudyShatterStripTop = 400.0f / kHeight;
 constexpr float kStripBottom = 560.0f / kHeight;
 constexpr int kBottlePixels = 64 * 128;
 
@@ -35,10 +35,10 @@ constexpr int kBottlePixels = 64 * 128;
 // (the strip less the bottle's own rectangle).
 int ChangedAroundTheBottle(const Shot& a, const Shot& b)
 {
-    return Changed(a, b, kStripLeft, kStripTop, kBottleLeft - kStripLeft, kStripBottom - kStripTop) +
-           Changed(a, b, kBottleLeft + kBottleWidth, kStripTop, kStripRight - kBottleLeft - kBottleWidth,
-                   kStripBottom - kStripTop) +
-           Changed(a, b, kBottleLeft, kStripTop, kBottleWidth, kBottleTop - kStripTop);
+    return Changed(a, b, kStudyShatterStripLeft, kStudyShatterStripTop, kBottleLeft - kStudyShatterStripLeft, kStripBottom - kStudyShatterStripTop) +
+           Changed(a, b, kBottleLeft + kBottleWidth, kStudyShatterStripTop, kStripRight - kBottleLeft - kBottleWidth,
+                   kStripBottom - kStudyShatterStripTop) +
+           Changed(a, b, kBottleLeft, kStudyShatterStripTop, kBottleWidth, kBottleTop - kStudyShatterStripTop);
 }
 
 class WyrStudyShatterTest : public FoundFlightTest {

@@ -22,7 +22,7 @@ using namespace gametest;
 // A patch of wall that neither room covers with an item (x 150-287, y
 // 100-154): above the hall's chest, below the study's charms and above its
 // door back.
-std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.11f, 0.13f, 0.1f, 0.07f); }
+std::vector<double> StudyWall(const Shot& shot) { return shot.Mean(0.11f, 0.13f, 0.1f, 0.07f); }
 
 class WyrStudyTest : public GameRunTest {
 protected:
@@ -81,7 +81,7 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     EXPECT_EQ(saved, "study");
     ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(study.width, hall.width);
-    EXPECT_GT(Distance(Wall(study), Wall(hall)), 10.0) << "the study's walls replace the hall's";
+    EXPECT_GT(Distance(StudyWall(study), StudyWall(hall)), 10.0) << "the study's walls replace the hall's";
     // Its door stands on the left, before the bare wall.
     EXPECT_GT(Distance(study.Mean(0.1f, 0.3f, 0.1f, 0.2f), study.Mean(0.3f, 0.3f, 0.1f, 0.2f)), 10.0)
         << "the study's door is drawn";
@@ -108,8 +108,8 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     EXPECT_EQ(savedAtEnd, "hall");
     ASSERT_EQ(studyAgain.width, study.width);
     ASSERT_EQ(hallAgain.width, hall.width);
-    EXPECT_LT(Distance(Wall(studyAgain), Wall(study)), 1.0) << "the study drawn again";
-    EXPECT_LT(Distance(Wall(hallAgain), Wall(hall)), 1.0) << "the hall drawn again";
+    EXPECT_LT(Distance(StudyWall(studyAgain), StudyWall(study)), 1.0) << "the study drawn again";
+    EXPECT_LT(Distance(StudyWall(hallAgain), StudyWall(hall)), 1.0) << "the hall drawn again";
 }
 
 } // namespace

@@ -26,8 +26,8 @@ using namespace gametest;
 // The cabinet in the study (data/study/study.lua), the shelf of potions in
 // the cabinet's close-up (data/cabinet/cabinet.lua) and the beam balance in
 // the attic (data/attic/attic.lua), at the design size.
-constexpr float kCabinetX = 1045.0f / kWidth, kCabinetY = 115.0f / kHeight;
-constexpr float kShelfX = 135.0f / kWidth, kShelfY = 135.0f / kHeight;
+constexpr float kSwapPuzzlesCabinetX = 1045.0f / kWidth, kSwapPuzzlesCabinetY = 115.0f / kHeight;
+constexpr float kSwapPuzzlesShelfX = 135.0f / kWidth, kSwapPuzzlesShelfY = 135.0f / kHeight;
 constexpr float kBalanceX = 865.0f / kWidth, kBalanceY = 475.0f / kHeight;
 
 class WyrSwapPuzzlesTest : public AtticRun {
@@ -74,9 +74,9 @@ TEST_F(WyrSwapPuzzlesTest, TheCabinetsPotionsPouredAndSortedByClicksCloseTheirSh
     ThroughBootToMenu(player);
     AddIntoStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
-    AddClick(player, "the cabinet clicked", kCabinetX, kCabinetY);
+    AddClick(player, "the cabinet clicked", kSwapPuzzlesCabinetX, kSwapPuzzlesCabinetY);
     player.Add("in the cabinet's close-up", [] { return RoomName() == "cabinet" && Settled(); });
-    AddClick(player, "the shelf of potions clicked", kShelfX, kShelfY);
+    AddClick(player, "the shelf of potions clicked", kSwapPuzzlesShelfX, kSwapPuzzlesShelfY);
     AddWait(player, "its close-up open, the bottles dealt", [] {
         WyrMinigamePotionSwap* game = Potions();
         return game && game->pieces.size() == 3 && game->vessel && Settled() && !game->closing;

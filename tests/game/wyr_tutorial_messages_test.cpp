@@ -27,30 +27,22 @@
 #include "hom/tutorial/hom_tutorial_fx.h"
 #include "hom/tutorial/hom_tutorial_ui.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/tutorial_lookups.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr float kBowX = 680.0f / kWidth, kBowY = 600.0f / kHeight;
 // The study's locket (data/study/study.lua), its middle.
 constexpr float kLocketX = 582.0f / kWidth, kLocketY = 262.0f / kHeight;
 
-std::string Step()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
-    return step ? step->GetInfo()->Name : "-";
-}
-
 // The open tutorial message of that record; null when none.
-hom::HOMTutorialUI* Message(const std::string& record)
+hom::HOMTutorialUI* TutorialMessagesMessage(const std::string& record)
 {
     hom::HOMOverlay* shown = HOMPopupManager::Get().FindOverlay(record, hom::HOMOverlay::kTutorial, nullptr);
     return shown && shown->opened ? static_cast<hom::HOMTutorialUI*>(shown) : nullptr;
 }
-
-bool AnyMessage() { return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kTutorial, nullptr) != nullptr; }
 
 // Pixels of the rectangle (screen fractions) whose three channels are all
 // light.
@@ -74,7 +66,7 @@ protected:
     // away, on the side with more room.
     static bool BesideItem(const std::string& record, const char* item)
     {
-        hom::HOMTutorialUI* shown = Message(record);
+        hom::HOMTutorialUI* shown = TutorialMessagesMessage(record);
         hom::HOMRoom* room = RoomInPlay();
         const hom::HOMItem* target = room ? hom::FindItemByName(room->items, item) : nullptr;
         const hom::HOMGameState* state = hom::HOMGameState::GetActive();
@@ -94,7 +86,7 @@ protected:
     // once play begins; its button clicked.
     static void AddOfferAnswered(Player& player, const char* button)
     {
-        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && Step() == "hall_tour"; });
+        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && TutorialStep() == "hall_tour"; });
         player.Add(std::string("the offer's ") + button, [&player, button] {
             if (!Shown(button) || !Settled())
                 return false;
@@ -132,25 +124,25 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
                        tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
                        const hom::HOMTutorial* running = hom::HOMTutorial::Current();
                        const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
-                       if (!(Step() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
+                       if (!(TutorialStep() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
                              fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f && Settled()))
                            return false;
-                       bubbleAt = Message("hall_tour_can")->GetBubble()->GetPos();
+                       bubbleAt = TutorialMessagesMessage("hall_tour_can")->GetBubble()->GetPos();
                        return true;
                    });
         player.AddShotUntil("the bubble shown", shown, [](const Shot&) { return true; });
-        AddZoomedClick(player, "a key half clicked instead", kBowX, kBowY);
+        AddZoomedClick(player, "a key half clicked instead", kBowMiddleX, kBowMiddleY);
         player.Add("its release delivered", [] { return true; });
         player.Add("the click blocked: the key half stays, the bubble too", [] {
             hom::HOMRoom* room = RoomInPlay();
             const hom::HOMItem* bow = room ? hom::FindItemByName(room->items, "hall_key_bow") : nullptr;
             return bow && bow->IsVisible() && !HasFind("hall_key_bow") && !hom::HOMItemTransitionManager::Get().IsBusy() &&
-                   Message("hall_tour_can") && Step() == "hall_tour_can";
+                   TutorialMessagesMessage("hall_tour_can") && TutorialStep() == "hall_tour_can";
         });
         AddZoomedClick(player, "the oil can clicked", kOilCanX, kOilCanY);
         player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled(); });
         player.Add("the bubble beside the study door", [] {
-            return Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door") && !Message("hall_tour_can");
+            return TutorialStep() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door") && !TutorialMessagesMessage("hall_tour_can");
         });
         player.AddQuit();
         const auto lines = PlayLogged(player);
@@ -167,16 +159,16 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
     ThroughBootToMenu(player);
     AddPlay(player);
     player.Add("in the hall, the tour back at the door's step", [] {
-        return RoomName() == "hall" && Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door");
+        return RoomName() == "hall" && TutorialStep() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door");
     });
     player.Add("the door's bubble clicked", [&player] {
-        const hom::HOMTutorialUI* shown = Message("hall_tour_door");
+        const hom::HOMTutorialUI* shown = TutorialMessagesMessage("hall_tour_door");
         if (!shown || !Settled())
             return false;
         player.Click(shown->GetBubble());
         return true;
     });
-    player.Add("the welcome follows", [] { return Step() == "hall_welcome" && Message("hall_welcome"); });
+    player.Add("the welcome follows", [] { return TutorialStep() == "hall_welcome" && TutorialMessagesMessage("hall_welcome"); });
     player.AddQuit();
     const auto lines = PlayLogged(player);
     ASSERT_FALSE(player.failed);
@@ -191,8 +183,8 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndNoTutorial
     // Any tutorial step or message seen after the offer went.
     auto seen = std::make_shared<std::string>();
     const auto quiet = [seen] {
-        if (Step() != "-" || AnyMessage())
-            *seen += Step() + " ";
+        if (TutorialStep() != "-" || AnyMessage())
+            *seen += TutorialStep() + " ";
     };
     Player player;
     ThroughBootToMenu(player);
@@ -201,7 +193,7 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndNoTutorial
     AddOfferAnswered(player, "NoWidget");
     int32_t tutorialsOn = -1;
     player.Add("the offer gone", [&tutorialsOn] {
-        if (Shown("NoWidget") || !Settled() || Step() == "hall_tour")
+        if (Shown("NoWidget") || !Settled() || TutorialStep() == "hall_tour")
             return false;
         tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
         return true;

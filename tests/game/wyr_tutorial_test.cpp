@@ -11,29 +11,15 @@
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
+#include "tests/game/steps/tutorial_lookups.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
-
-const hom::HOMTutorialFX* Highlight()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    return running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
-}
-
-std::string Step()
-{
-    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
-    return step ? step->GetInfo()->Name : "-";
-}
-
 // The sum of the colour channels of a mean.
-double Brightness(const std::vector<double>& mean) { return mean[0] + mean[1] + mean[2]; }
+double TutorialBrightness(const std::vector<double>& mean) { return mean[0] + mean[1] + mean[2]; }
 
 class WyrTutorialTest : public GameRunTest {
 protected:
@@ -66,24 +52,24 @@ TEST_F(WyrTutorialTest, TheFirstFindStepDimsTheHallAroundTheBowAndEndsWithTheKey
         if (!state)
             return false;
         state->StartTutorial("hall_first_find");
-        return Step() == "hall_first_find";
+        return TutorialStep() == "hall_first_find";
     });
     player.Add("the highlight fully shown on the bow", [] {
-        const hom::HOMTutorialFX* fx = Highlight();
+        const hom::HOMTutorialFX* fx = TutorialHighlight();
         return fx && fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f;
     });
     player.AddShotUntil("the hall dimmed", dimmed, [](const Shot&) { return true; });
     AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
     AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
-    player.Add("the step done and the tutorial moved on", [] { return Step() != "hall_first_find"; });
+    player.Add("the step done and the tutorial moved on", [] { return TutorialStep() != "hall_first_find"; });
     player.AddQuit();
 
     const auto lines = PlayLogged(player);
     ASSERT_FALSE(player.failed);
     // Far from the bow (on the left wall, clear of the play screen's bars) the
     // hall is under black at 0.8.
-    const double corner = Brightness(before.Mean(0.02f, 0.35f, 0.1f, 0.1f));
-    const double cornerDimmed = Brightness(dimmed.Mean(0.02f, 0.35f, 0.1f, 0.1f));
+    const double corner = TutorialBrightness(before.Mean(0.02f, 0.35f, 0.1f, 0.1f));
+    const double cornerDimmed = TutorialBrightness(dimmed.Mean(0.02f, 0.35f, 0.1f, 0.1f));
     EXPECT_GT(corner, 30.0);
     EXPECT_LT(cornerDimmed, corner * 0.3) << "the corner darkened";
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");

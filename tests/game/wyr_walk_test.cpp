@@ -31,39 +31,38 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in pixels at the design size (data/study/study.lua,
 // data/cabinet/cabinet.lua, data/puzzle/cabinet.lua, data/infos/room_frame.lua,
 // data/garden/garden.lua, data/gallery/gallery.lua).
-const math::Vec2 kCharm = At(142.0f, 52.0f);
-const math::Vec2 kDiaryRight = At(1225.0f, 618.0f);
-const math::Vec2 kDiaryPage = At(1195.0f, 600.0f);
-const math::Vec2 kLever = At(992.0f, 310.0f);
-const math::Vec2 kDial = At(1082.0f, 310.0f);
-const math::Vec2 kGaugeBar = At(1295.0f, 598.0f);
-const math::Vec2 kCabinet = At(1045.0f, 115.0f);
-const math::Vec2 kPuzzleLever = At(483.0f, 250.0f);
-const math::Vec2 kSlotSun = At(663.0f, 250.0f);
-const math::Vec2 kSlotMoon = At(803.0f, 250.0f);
-const math::Vec2 kKnobStart = At(583.0f, 380.0f);
-const math::Vec2 kKnobGoal = At(883.0f, 380.0f);
-const math::Vec2 kDrawer = At(683.0f, 551.0f);
-const math::Vec2 kFrameExit = At(1310.0f, 56.0f);
-const math::Vec2 kReel = At(48.0f, 280.0f);
-const math::Vec2 kGardenDoor = At(1250.0f, 376.0f);
-const math::Vec2 kBand = At(683.0f, 620.0f);
+const math::Vec2 kCharm = DesignPoint(142.0f, 52.0f);
+const math::Vec2 kWalkDiaryRight = DesignPoint(1225.0f, 618.0f);
+const math::Vec2 kWalkDiaryPage = DesignPoint(1195.0f, 600.0f);
+const math::Vec2 kWalkLever = DesignPoint(992.0f, 310.0f);
+const math::Vec2 kWalkDial = DesignPoint(1082.0f, 310.0f);
+const math::Vec2 kWalkGaugeBar = DesignPoint(1295.0f, 598.0f);
+const math::Vec2 kWalkCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kPuzzleLever = DesignPoint(483.0f, 250.0f);
+const math::Vec2 kWalkSlotSun = DesignPoint(663.0f, 250.0f);
+const math::Vec2 kWalkSlotMoon = DesignPoint(803.0f, 250.0f);
+const math::Vec2 kWalkKnobStart = DesignPoint(583.0f, 380.0f);
+const math::Vec2 kWalkKnobGoal = DesignPoint(883.0f, 380.0f);
+const math::Vec2 kWalkDrawer = DesignPoint(683.0f, 551.0f);
+const math::Vec2 kWalkFrameExit = DesignPoint(1310.0f, 56.0f);
+const math::Vec2 kReel = DesignPoint(48.0f, 280.0f);
+const math::Vec2 kWalkGardenDoor = DesignPoint(1250.0f, 376.0f);
+const math::Vec2 kWalkBand = DesignPoint(683.0f, 620.0f);
 // The gallery's band, left of the card table that stands in its middle.
-const math::Vec2 kGalleryBand = At(1320.0f, 620.0f);
-const math::Vec2 kGalleryDoor = At(210.0f, 629.0f);
+const math::Vec2 kGalleryBand = DesignPoint(1320.0f, 620.0f);
+const math::Vec2 kWalkGalleryDoor = DesignPoint(210.0f, 629.0f);
 // Over the study's wall and the close-up's board, clear of every item.
-const math::Vec2 kRest = At(820.0f, 40.0f);
-const math::Vec2 kBoardRest = At(400.0f, 420.0f);
+const math::Vec2 kWalkRest = DesignPoint(820.0f, 40.0f);
+const math::Vec2 kBoardRest = DesignPoint(400.0f, 420.0f);
 
 class WyrWalkTest : public GameRunTest {
 protected:
@@ -116,7 +115,7 @@ protected:
     }
     static math::Vec2 AroundDial(float degrees, float pixels)
     {
-        return kDial + math::AngleToScreenDirectionH(degrees) * (pixels / kHeight);
+        return kWalkDial + math::AngleToScreenDirectionH(degrees) * (pixels / kHeight);
     }
     static std::string Problems(const std::vector<testkit::LogCapture::Line>& lines)
     {
@@ -133,7 +132,7 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     IntoTheStudy(player);
     AddWait(player, "standing in the study", [] { return RoomName() == "study" && Diary() && Diary()->book; });
     Shot study;
-    AddShot(player, "the study at rest", kRest, study);
+    AddShot(player, "the study at rest", kWalkRest, study);
 
     // The pointer over a charm: its highlight, and the wand's sparks.
     auto hover = std::make_shared<int>(0);
@@ -150,14 +149,14 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     });
 
     // The diary's page.
-    AddClick(player, "the diary's right half clicked", kDiaryRight);
+    AddClick(player, "the diary's right half clicked", kWalkDiaryRight);
     AddWait(player, "the second page, turned",
             [] { return Diary()->currentPage == 1 && Diary()->flip && !Diary()->flip->running; });
     Shot turned;
-    AddShot(player, "a shot of the turned page", kRest, turned);
+    AddShot(player, "a shot of the turned page", kWalkRest, turned);
 
     // The lever pulled raises the gauge; the dial turned holds the lever.
-    AddClick(player, "the lever clicked", kLever);
+    AddClick(player, "the lever clicked", kWalkLever);
     AddWait(player, "the gauge raised", [] { return Gauge() > 0.99f; });
     AddPointer(player, "over the dial", AroundDial(0.0f, 12.0f), 0);
     AddWait(player, "the dial under the pointer", [] { return true; });
@@ -170,22 +169,22 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     AddWait(player, "the lever held over and the gauge up",
             [] { return StateOf("study", "study_lever") == "study_lever_held" && Gauge() > 0.99f; });
     Shot gaugeUp;
-    AddShot(player, "a shot of the gauge up", kRest, gaugeUp);
+    AddShot(player, "a shot of the gauge up", kWalkRest, gaugeUp);
 
     // The cabinet's close-up, solved by drags.
-    AddClick(player, "the cabinet clicked", kCabinet);
+    AddClick(player, "the cabinet clicked", kWalkCabinet);
     Shot closeUp;
     AddWait(player, "in the cabinet's close-up",
             [] { return RoomName() == "cabinet" && RoomItem<hom::HOMItemPuzzle>("cabinet", "cabinet_puzzle"); });
     AddShot(player, "a shot of the close-up", kBoardRest, closeUp);
     AddGesture(player, "the lever turned up", QuarterTurnPath(kPuzzleLever, 0.06f));
-    AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
-    AddGesture(player, "the knob slid to its mark", DragPath(kKnobStart, kKnobGoal, 6));
+    AddGesture(player, "the sun tile dragged into its slot", DragPath(kWalkSlotMoon, kWalkSlotSun, 6));
+    AddGesture(player, "the knob slid to its mark", DragPath(kWalkKnobStart, kWalkKnobGoal, 6));
     AddPointer(player, "the pointer rests", kBoardRest, 0);
     AddWait(player, "the drawer opens", [] { return StateOf("cabinet", "cabinet_drawer") == "cabinet_drawer_open"; });
     Shot drawerOpen;
     AddShot(player, "a shot of the open drawer", kBoardRest, drawerOpen);
-    AddClick(player, "the frame's exit clicked", kFrameExit);
+    AddClick(player, "the frame's exit clicked", kWalkFrameExit);
     AddWait(player, "back in the study", [] { return RoomName() == "study"; });
 
     // The reel plays to its end, and its sequence goes on.
@@ -207,17 +206,17 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     });
 
     // Into the garden, back, and into the gallery.
-    AddClick(player, "the garden door clicked", kGardenDoor);
+    AddClick(player, "the garden door clicked", kWalkGardenDoor);
     AddWait(player, "in the garden", [] { return RoomName() == "garden"; });
     AddChapterCardAway(player);
     Shot garden;
-    AddShot(player, "a shot of the garden", kRest, garden);
-    AddClick(player, "the band back clicked", kBand);
+    AddShot(player, "a shot of the garden", kWalkRest, garden);
+    AddClick(player, "the band back clicked", kWalkBand);
     AddWait(player, "back in the study again", [] { return RoomName() == "study"; });
-    AddClick(player, "the archway's sign clicked", kGalleryDoor);
+    AddClick(player, "the archway's sign clicked", kWalkGalleryDoor);
     AddWait(player, "in the gallery", [] { return RoomName() == "gallery"; });
     Shot gallery;
-    AddShot(player, "a shot of the gallery", kRest, gallery);
+    AddShot(player, "a shot of the gallery", kWalkRest, gallery);
     player.AddQuit();
 
     EXPECT_EQ(Problems(PlayLogged(player)), "") << "no error or warning in the first run";
@@ -227,11 +226,11 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
         ASSERT_EQ(shot->width, study.width);
     EXPECT_GT(Changed(study, hovered, kCharm.x - 0.04f, 0.0f, 0.08f, 0.14f), 300)
         << "the charm lit, with sparks about it";
-    EXPECT_GT(Change(study, turned, kDiaryPage, 20.0f), 10.0) << "the diary shows another page";
-    EXPECT_GT(Change(study, gaugeUp, kGaugeBar, 8.0f), 60.0) << "the gauge's bar is drawn filled";
-    EXPECT_GT(Changed(study, gaugeUp, kLever.x - 0.03f, kLever.y - 0.08f, 0.06f, 0.16f), 300)
+    EXPECT_GT(Change(study, turned, kWalkDiaryPage, 20.0f), 10.0) << "the diary shows another page";
+    EXPECT_GT(Change(study, gaugeUp, kWalkGaugeBar, 8.0f), 60.0) << "the gauge's bar is drawn filled";
+    EXPECT_GT(Changed(study, gaugeUp, kWalkLever.x - 0.03f, kWalkLever.y - 0.08f, 0.06f, 0.16f), 300)
         << "the lever is drawn over";
-    EXPECT_GT(Change(closeUp, drawerOpen, kDrawer, 20.0f), 30.0) << "the drawer is drawn open";
+    EXPECT_GT(Change(closeUp, drawerOpen, kWalkDrawer, 20.0f), 30.0) << "the drawer is drawn open";
     EXPECT_GT(Change(study, reel, kReel, 28.0f), 15.0) << "the reel's picture shows";
     EXPECT_GT(Changed(study, garden, 0.0f, 0.0f, 1.0f, 0.8f), 100000) << "the garden, not the study, is drawn";
     EXPECT_GT(Changed(study, gallery, 0.0f, 0.0f, 1.0f, 0.8f), 100000) << "the gallery, not the study, is drawn";
@@ -252,8 +251,8 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
         return true;
     });
     Shot studyAgain;
-    AddShot(second, "a shot of the study", kRest, studyAgain);
-    AddClick(second, "the cabinet clicked", kCabinet);
+    AddShot(second, "a shot of the study", kWalkRest, studyAgain);
+    AddClick(second, "the cabinet clicked", kWalkCabinet);
     AddWait(second, "in the close-up again", [] { return RoomName() == "cabinet"; });
     std::string drawer;
     second.Add("the drawer as it was left", [&drawer] {
@@ -270,10 +269,10 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     EXPECT_EQ(drawer, "cabinet_drawer_open");
     ASSERT_EQ(studyAgain.width, study.width);
     ASSERT_EQ(closeUpAgain.width, study.width);
-    EXPECT_LT(Change(gaugeUp, studyAgain, kDiaryPage, 20.0f), 5.0) << "the diary drawn at its page";
-    EXPECT_LT(Changed(gaugeUp, studyAgain, kLever.x - 0.03f, kLever.y - 0.08f, 0.06f, 0.16f), 30)
+    EXPECT_LT(Change(gaugeUp, studyAgain, kWalkDiaryPage, 20.0f), 5.0) << "the diary drawn at its page";
+    EXPECT_LT(Changed(gaugeUp, studyAgain, kWalkLever.x - 0.03f, kWalkLever.y - 0.08f, 0.06f, 0.16f), 30)
         << "the lever drawn over";
-    EXPECT_LT(Change(drawerOpen, closeUpAgain, kDrawer, 20.0f), 5.0) << "the drawer drawn open";
+    EXPECT_LT(Change(drawerOpen, closeUpAgain, kWalkDrawer, 20.0f), 5.0) << "the drawer drawn open";
 }
 
 } // namespace

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* kLists = R"(
+constexpr const char* kVariantLists = R"(
 ItemList = {
   { Name = "basic", Item = "plate" },
   { Name = "basic", Item = "bowl" },
@@ -109,7 +109,7 @@ class WyrHOVariantsTest : public hokit::HOSceneTest {
 protected:
     WyrHOVariantsTest()
     {
-        homkit::ReadRows<hom::ItemListData>(kLists);
+        homkit::ReadRows<hom::ItemListData>(kVariantLists);
         homkit::ReadRows<hom::MinigameData>(kMinigames);
         homkit::ReadRows<hom::EffectData>(kEffects);
         RegisterWyrHOVariants();

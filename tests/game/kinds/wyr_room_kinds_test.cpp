@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr const char* kItems = R"(
+constexpr const char* kRoomItems = R"(
 Items = {
   { Name = "vase", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring" },
   { Name = "clock", IsVisible = true, IsActive = true, ShowHint = true },
@@ -53,7 +53,7 @@ Items = {
 }
 )";
 
-constexpr const char* kEffects = R"(
+constexpr const char* kRoomEffects = R"(
 Effects = {
   { Name = "vfx_hint", Type = "part", File = "effects/fx_hint.p2d", Duration = 2.0 },
 }
@@ -96,8 +96,8 @@ class WyrRoomKindsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        homkit::ReadRows<hom::ItemData>(kItems);
-        homkit::ReadRows<hom::EffectData>(kEffects);
+        homkit::ReadRows<hom::ItemData>(kRoomItems);
+        homkit::ReadRows<hom::EffectData>(kRoomEffects);
         glows = &glowed;
         hom::HOMActionFactory& factory = hom::HOMActionFactory::Get();
         const hom::HOMActionFactory::Entry* glow = factory.Find(WyrRoom::kGlowAction);

@@ -17,7 +17,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr const char* kRecipes = R"(
+constexpr const char* kMatcherRecipes = R"(
 Recipe = {
   { Name = "Lock", Item1 = "a", Item2 = "b", ResultAction = "r0" },
   { Name = "Lock", Item1 = "a", Item2 = "b", ExactMatch = true, ResultAction = "r1" },
@@ -31,7 +31,7 @@ Recipe = {
 
 class RecipeMatcherTest : public ::testing::Test {
 protected:
-    RecipeMatcherTest() { homkit::ReadRows<hom::RecipeData>(kRecipes); }
+    RecipeMatcherTest() { homkit::ReadRows<hom::RecipeData>(kMatcherRecipes); }
 
     static std::string Found(const std::string& recipe, const Names& names)
     {

@@ -20,7 +20,7 @@ namespace {
 
 using hom::HOMMinigameHOInventory;
 
-constexpr const char* kItems = R"(
+constexpr const char* kInventoryItems = R"(
 Items = {
   { Name = "key_part", IsVisible = true, IsActive = true, AddInventory = "key_inv" },
   { Name = "rope", IsVisible = true, IsActive = true, AddInventory = "rope_inv" },
@@ -31,7 +31,7 @@ Items = {
 }
 )";
 
-constexpr const char* kMinigames = R"(
+constexpr const char* kInventoryMinigames = R"(
 Minigames = {
   { Name = "drawer", Type = "ho_inv", ItemList = "drawer", ItemC = 3 },
 }
@@ -55,13 +55,13 @@ class InventorySceneTest : public ::testing::Test {
 protected:
     InventorySceneTest()
     {
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kInventoryItems);
         homkit::ReadRows<hom::ItemGroupData>("Groups = {}");
         homkit::ReadRows<hom::ItemListData>(R"(ItemList = {
             { Name = "drawer", Item = "key_part", IsStatic = true },
             { Name = "drawer", Item = "rope", IsStatic = true },
             { Name = "drawer", Item = "vase", IsStatic = true } })");
-        homkit::ReadRows<hom::MinigameData>(kMinigames);
+        homkit::ReadRows<hom::MinigameData>(kInventoryMinigames);
         homkit::ReadRows<hom::CombinationData>(
             R"(Combinations = { { ItemA = "key_inv", ItemB = "lock", DeleteA = true } })");
         room.name = "hall";

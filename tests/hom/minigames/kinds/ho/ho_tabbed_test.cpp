@@ -17,7 +17,7 @@ namespace {
 
 using hom::HOMMinigameHOTabbed;
 
-constexpr const char* kItems = R"(
+constexpr const char* kTabbedItems = R"(
 Items = {
   { Name = "page_1", IsVisible = true, IsActive = true },
   { Name = "page_2", IsVisible = true, IsActive = true },
@@ -35,7 +35,7 @@ Items = {
 }
 )";
 
-constexpr const char* kLists = R"(
+constexpr const char* kTabbedLists = R"(
 ItemList = {
   { Name = "book", Item = "page_1", CustomData = "tab[quill]" },
   { Name = "book", Item = "page_2", CustomData = "TAB[ink_pot; coin]" },
@@ -58,7 +58,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kMinigames = R"(
+constexpr const char* kTabbedMinigames = R"(
 Minigames = {
   { Name = "book", Type = "ho_tabbed", ItemList = "book", ItemC = 3 },
   { Name = "bad_book", Type = "ho_tabbed", ItemList = "bad_book", ItemC = 1 },
@@ -69,10 +69,10 @@ class TabbedTest : public ::testing::Test {
 protected:
     TabbedTest()
     {
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kTabbedItems);
         homkit::ReadRows<hom::ItemGroupData>("Groups = {}");
-        homkit::ReadRows<hom::ItemListData>(kLists);
-        homkit::ReadRows<hom::MinigameData>(kMinigames);
+        homkit::ReadRows<hom::ItemListData>(kTabbedLists);
+        homkit::ReadRows<hom::MinigameData>(kTabbedMinigames);
         room.name = "study";
         hokit::FillRoom(room, {"page_1", "page_2", "page_3", "quill", "ink_pot", "coin", "seal", "next", "prev",
                                "first", "to_inks", "loop", "vase"});

@@ -17,7 +17,7 @@ namespace {
 
 using hom::HOMMinigameCombiSwitch;
 
-constexpr const char* kLists = R"(
+constexpr const char* kSwitchLists = R"(
 ItemList = {
   { Name = "lever", Item = "sa", VariationC = 4, CustomData = "a", Params = "init[1]" },
   { Name = "lever", Item = "sb", VariationC = 4, CustomData = "b", Params = "init[1]" },
@@ -55,7 +55,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kSwitchRows = R"(
 Minigames = {
   { Name = "lever", Type = "combi_switch", ItemList = "lever" },
   { Name = "minus4", Type = "combi_switch", ItemList = "minus4" },
@@ -93,7 +93,7 @@ protected:
     }
     template <typename Kind = HOMMinigameCombiSwitch> std::unique_ptr<Kind> Make(const std::string& row)
     {
-        return LockTest::Make<Kind>(kLists, kRows, row);
+        return LockTest::Make<Kind>(kSwitchLists, kSwitchRows, row);
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using hom::HOMMinigameCombi;
 
-constexpr const char* kLists = R"(
+constexpr const char* kCombiLists = R"(
 ItemList = {
   { Name = "four", Item = "a", VariationC = 4 }, { Name = "four", Item = "b", VariationC = 4 },
   { Name = "four", Item = "c", VariationC = 4 }, { Name = "four", Item = "d", VariationC = 4 },
@@ -32,7 +32,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kCombiRows = R"(
 Minigames = {
   { Name = "plain", Type = "combi", ItemList = "four" },
   { Name = "odd", Type = "combi", ItemList = "odd" },
@@ -67,7 +67,7 @@ protected:
     }
     std::unique_ptr<HOMMinigameCombi> Make(const std::string& row, bool open = true)
     {
-        return LockTest::Make(kLists, kRows, row, open);
+        return LockTest::Make(kCombiLists, kCombiRows, row, open);
     }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kLists = R"(
+constexpr const char* kVariantLists = R"(
 ItemList = {
   { Name = "code", Item = "s1", VariationC = 10 }, { Name = "code", Item = "s2", VariationC = 10 },
   { Name = "code", Item = "s3", VariationC = 10 },
@@ -40,7 +40,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kVariantRows = R"(
 Minigames = {
   { Name = "code", Type = "combi_variswitch", ItemList = "code", Parameters = "RevertCounter[0.5]" },
   { Name = "cross", Type = "combi_xtrig", ItemList = "cross", Parameters = "InitialVariation[2]" },
@@ -59,7 +59,7 @@ class CombiVariantsTest : public lockkit::LockTest {
 protected:
     template <typename Kind> std::unique_ptr<Kind> Make(const std::string& row)
     {
-        return LockTest::Make<Kind>(kLists, kRows, row);
+        return LockTest::Make<Kind>(kVariantLists, kVariantRows, row);
     }
     // Switch items named <prefix><column><row>_001 on a grid of 40-pixel cells.
     void Grid(const std::string& prefix, const std::string& suffix, int32_t columns, int32_t rows)

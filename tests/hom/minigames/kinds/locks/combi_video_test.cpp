@@ -14,7 +14,7 @@ namespace {
 
 using hom::HOMMinigameCombiVideo;
 
-constexpr const char* kLists = R"(
+constexpr const char* kVideoLists = R"(
 ItemList = {
   { Name = "chain", Item = "s1", VariationC = 2 }, { Name = "chain", Item = "s2", VariationC = 2 },
   { Name = "chain", Item = "s3", VariationC = 2 },
@@ -28,7 +28,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kVideoRows = R"(
 Minigames = {
   { Name = "chain", Type = "combi_video", ItemList = "chain", Parameters = "InitialVariation[1],LockCorrect" },
 }
@@ -54,7 +54,7 @@ protected:
             hintRoom.AddItem(video);
         }
     }
-    std::unique_ptr<HOMMinigameCombiVideo> Make() { return LockTest::Make<HOMMinigameCombiVideo>(kLists, kRows, "chain"); }
+    std::unique_ptr<HOMMinigameCombiVideo> Make() { return LockTest::Make<HOMMinigameCombiVideo>(kVideoLists, kVideoRows, "chain"); }
     // The video's end, as a video item reports it.
     void Finish(const std::string& name)
     {

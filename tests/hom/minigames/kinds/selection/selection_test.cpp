@@ -12,7 +12,7 @@ namespace {
 
 using hom::HOMMinigameSelectionBase;
 
-constexpr const char* kLists = R"(
+constexpr const char* kSelectionLists = R"(
 ItemList = {
   { Name = "eight", Item = "a" }, { Name = "eight", Item = "b" }, { Name = "eight", Item = "c" },
   { Name = "eight", Item = "d" }, { Name = "eight", Item = "e" }, { Name = "eight", Item = "f" },
@@ -26,7 +26,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kSelectionRows = R"(
 Minigames = {
   { Name = "growing", Type = "selection", ItemList = "eight", ItemC = 3, Rounds = 3,
     Param1 = "RoundScaling", Value1 = 2, Param2 = "MaxScaling", Value2 = 6 },
@@ -46,7 +46,7 @@ class SelectionKindTest : public selkit::SelectionTest {
 protected:
     SelectionKindTest()
     {
-        Tables(kLists, kRows);
+        Tables(kSelectionLists, kSelectionRows);
         Items({"a", "b", "c", "d", "e", "f", "g", "h", "lure", "s"});
     }
     // Every entry of the correct set is clicked, then the round end is ticked through.

@@ -9,7 +9,7 @@ namespace {
 using hom::HOMMinigameCodeSequence;
 using hom::HOMMinigameSimonSays;
 
-constexpr const char* kLists = R"(
+constexpr const char* kSequenceLists = R"(
 ItemList = {
   { Name = "three", Item = "red", IsStatic = 1, CustomData = "1" },
   { Name = "three", Item = "green", IsStatic = 1, CustomData = "2" },
@@ -25,7 +25,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kSequenceRows = R"(
 Minigames = {
   { Name = "simon", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1 },
   { Name = "strict", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1,
@@ -45,7 +45,7 @@ class SequenceTest : public selkit::SelectionTest {
 protected:
     SequenceTest()
     {
-        Tables(kLists, kRows);
+        Tables(kSequenceLists, kSequenceRows);
         Items({"red", "green", "blue", "k1", "k2", "k3", "d1", "d2", "d3", "d4", "go"});
         CountResults();
     }

@@ -20,7 +20,7 @@ namespace {
 
 using hom::HOMMinigameTimer;
 
-constexpr const char* kLists = R"(
+constexpr const char* kTimerLists = R"(
 ItemList = {
   { Name = "two", Item = "a", IsStatic = 1, CustomData = "1", Params = "UseTimer['ha']" },
   { Name = "two", Item = "b", IsStatic = 1, CustomData = "2", Params = "UseTimer['hb']" },
@@ -41,7 +41,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kTimerRows = R"(
 Minigames = {
   { Name = "ordered", Type = "timer", ItemList = "two", ItemC = 2, Param1 = "Ordered", Value1 = 1 },
   { Name = "loose", Type = "timer", ItemList = "two", ItemC = 2 },
@@ -80,7 +80,7 @@ class TimerTest : public selkit::SelectionTest {
 protected:
     TimerTest()
     {
-        Tables(kLists, kRows);
+        Tables(kTimerLists, kTimerRows);
         Items({"a", "b", "ha", "hb"});
         CountResults();
     }

@@ -21,7 +21,7 @@ MusicNotes = {
 }
 )";
 
-constexpr const char* kLists = R"(
+constexpr const char* kNoteLists = R"(
 ItemList = {
   { Name = "staff", Item = "staff", CustomData = "notes[two]", RoundMin = 1, RoundMax = 1 },
   { Name = "staff", Item = "staff", CustomData = "notes[three]", RoundMin = 2, RoundMax = 2 },
@@ -36,7 +36,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kNoteRows = R"(
 Minigames = {
   { Name = "staff", Type = "musicnotes", ItemList = "staff", Rounds = 2, ItemAnim = "test_reveal" },
 }
@@ -50,7 +50,7 @@ protected:
     MusicNotesTest()
     {
         homkit::ReadRows<hom::MusicNodeData>(kMelodies);
-        Tables(kLists, kRows);
+        Tables(kNoteLists, kNoteRows);
         // The staff's rows from the top: high, mid, low, in screen fractions
         // that add up exactly, so that a drop halfway is a true tie.
         Place("g_high", 0.125f, 0.125f, 0.5f);

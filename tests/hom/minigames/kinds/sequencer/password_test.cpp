@@ -9,7 +9,7 @@ namespace {
 
 using hom::HOMMinigamePassword;
 
-constexpr const char* kLists = R"(
+constexpr const char* kPasswordLists = R"(
 ItemList = {
   { Name = "pad", Item = "code", CustomData = "password[3,1,4]" },
   { Name = "pad", Item = "k1", CustomData = "node[id['1']]" },
@@ -38,7 +38,7 @@ ItemList = {
 }
 )";
 
-constexpr const char* kRows = R"(
+constexpr const char* kPasswordRows = R"(
 Minigames = {
   { Name = "pad", Type = "password", ItemList = "pad" },
   { Name = "pad_auto", Type = "password", ItemList = "pad", Param1 = "AutoTrigger", Value1 = 1 },
@@ -54,7 +54,7 @@ class PasswordTest : public seqkit::SequencerTest {
 protected:
     PasswordTest()
     {
-        Tables(kLists, kRows);
+        Tables(kPasswordLists, kPasswordRows);
         Items({"k1", "k3", "k4", "k9", "d1", "d2", "d3", "d4", "back", "enter", "lamp"});
     }
     void Type(HOMMinigamePassword* pad, const std::vector<std::string>& keys)

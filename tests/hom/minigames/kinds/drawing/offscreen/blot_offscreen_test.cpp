@@ -24,13 +24,14 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/picture_images.h"
+#include "tests/hom/minigames/kinds/offscreen_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using homkit::kBlack;
+using homkit::kRed;
+using homkit::kGreen;
+using homkit::kWhite;
 
 class BlotOffscreenTest : public image_test::ImageEnv {
 protected:

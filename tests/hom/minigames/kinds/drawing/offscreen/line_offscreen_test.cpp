@@ -16,11 +16,12 @@
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/hom/minigames/kinds/offscreen_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using homkit::kBlack;
+using homkit::kWhite;
 
 class Chalk : public hom::HOMMinigameDrawBase {
 public:

@@ -25,13 +25,14 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/test_clock.h"
+#include "tests/hom/minigames/kinds/offscreen_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kGreen = 0xFF00FF00u;
+using homkit::kBlack;
+using homkit::kRed;
+using homkit::kBlue;
+using homkit::kGreen;
 
 // One tray place at the bottom left.
 constexpr const char* kTray = R"(

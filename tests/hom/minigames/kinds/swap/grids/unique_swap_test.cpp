@@ -18,7 +18,7 @@ using swapkit::Piece;
 // latin: the kit's 3 x 3 tiles, home a latin square of three colours
 // (column c, row r: colour (c + r) mod 3 + 1). fixed: the same without
 // tile_8, whose cell (col 2, row 3) is a fixed clue of colour 1.
-constexpr const char* kLists = R"(
+constexpr const char* kUniqueLists = R"(
 ItemList = {
   { Name = "latin", Item = "tile_1", Params = "groups[colour[1]]" },
   { Name = "latin", Item = "tile_2", Params = "groups[colour[2]]" },
@@ -61,7 +61,7 @@ ItemList = {
 
 class UniqueSwap : public swapkit::SwapTest {
 protected:
-    UniqueSwap() { homkit::ReadRows<hom::ItemListData>(kLists); }
+    UniqueSwap() { homkit::ReadRows<hom::ItemListData>(kUniqueLists); }
 
     std::unique_ptr<hom::HOMMinigameSwapUnique> OpenUnique(const std::string& list, const std::string& parameters)
     {
