@@ -24,14 +24,14 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/picture_images.h"
-#include "tests/hom/minigames/kinds/offscreen_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-using homkit::kBlack;
-using homkit::kRed;
-using homkit::kGreen;
-using homkit::kWhite;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kWhite;
 
 class BlotOffscreenTest : public image_test::ImageEnv {
 protected:

@@ -16,12 +16,12 @@
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
-#include "tests/hom/minigames/kinds/offscreen_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-using homkit::kBlack;
-using homkit::kWhite;
+using testkit::kBlack;
+using testkit::kWhite;
 
 class Chalk : public hom::HOMMinigameDrawBase {
 public:

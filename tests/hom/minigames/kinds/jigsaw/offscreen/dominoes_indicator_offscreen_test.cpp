@@ -25,14 +25,14 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/test_clock.h"
-#include "tests/hom/minigames/kinds/offscreen_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-using homkit::kBlack;
-using homkit::kRed;
-using homkit::kBlue;
-using homkit::kGreen;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kBlue;
+using testkit::kGreen;
 
 // One tray place at the bottom left.
 constexpr const char* kTray = R"(
