@@ -15,7 +15,6 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_items_walk.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -217,18 +216,8 @@ void WyrMinigameTriggerSwap::ArrangePieces()
 int32_t WyrMinigameTriggerSwap::OnItemClick(hom::HOMGameItem* clicked)
 {
     hom::HOMItem* item = hom::GetGameItem(clicked);
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     const TRIGGER_INFO* trigger = TriggerOfItem(item);
     if (!trigger)
         return 0;

@@ -8,7 +8,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
@@ -182,18 +181,8 @@ bool HOMMinigamePathSwap::SwapAlongPath(SWAPPATH_INFO* record)
 int32_t HOMMinigamePathSwap::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     SWAPPIECE_INFO* piece = triggerOnly ? nullptr : PieceOf(item);
     if (piece) {
         std::vector<SWAPPATH_INFO*> own;

@@ -215,6 +215,10 @@ protected:
     bool PopupOpen() const;
     // Whether the interaction manager holds item input.
     static bool InputLocked();
+    // What every swap kind's click goes through first (done, closing, locked
+    // input, a running end effect, a missing or busy item, the rules): the
+    // answer to give, or -1 when the kind may go on with the click.
+    int32_t ClickPrelude(HOMItem* item);
 };
 
 // The swap kinds of the framework, registered from their own sources.

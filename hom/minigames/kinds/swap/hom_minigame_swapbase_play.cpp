@@ -266,9 +266,8 @@ void HOMMinigameSwapBase::UpdateHover()
 
 // --- Clicks ---------------------------------------------------------------------------------------------
 
-int32_t HOMMinigameSwapBase::OnItemClick(HOMGameItem* clicked)
+int32_t HOMMinigameSwapBase::ClickPrelude(HOMItem* item)
 {
-    HOMItem* item = GetGameItem(clicked);
     if (done || closing || InputLocked())
         return 0;
     if (IsEndEffectActive(false)) {
@@ -281,6 +280,14 @@ int32_t HOMMinigameSwapBase::OnItemClick(HOMGameItem* clicked)
         return kClickSwallowed;
     if (rules && rules->HandleItemClick(item))
         return 1;
+    return -1;
+}
+
+int32_t HOMMinigameSwapBase::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     if (dragItems)
         return 0;
     if (rotator && item == rotator)

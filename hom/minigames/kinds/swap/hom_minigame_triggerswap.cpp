@@ -10,7 +10,6 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_items_walk.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/tables/items/item_list_data.h"
 
 namespace hom {
@@ -156,18 +155,8 @@ void HOMMinigameTriggerSwap::ArrangePieces()
 int32_t HOMMinigameTriggerSwap::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     const SWAPTRIGGER_INFO* record = TriggerOf(PieceOf(item));
     if (!record)
         return 0;
