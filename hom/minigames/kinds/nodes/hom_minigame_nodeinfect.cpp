@@ -13,7 +13,6 @@
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
@@ -495,22 +494,8 @@ int32_t HOMMinigameNodeInfect::OnItemClick(HOMGameItem* clicked)
     HOMItem* item = GetGameItem(clicked);
     if (roundPending || finished || current)
         return kClickSwallowed;
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     for (const auto& infector : infectors) {
         if (infector->item != item)
             continue;

@@ -516,9 +516,8 @@ bool HOMMinigameNodepathBase::InputLocked() const
     return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
 }
 
-int32_t HOMMinigameNodepathBase::OnItemClick(HOMGameItem* clicked)
+int32_t HOMMinigameNodepathBase::ClickPrelude(HOMItem* item)
 {
-    HOMItem* item = GetGameItem(clicked);
     if (done || closing || InputLocked())
         return 0;
     if (IsEndEffectActive(false)) {
@@ -535,6 +534,14 @@ int32_t HOMMinigameNodepathBase::OnItemClick(HOMGameItem* clicked)
         if (rules->HandleItemClick(item))
             return 1;
     }
+    return -1;
+}
+
+int32_t HOMMinigameNodepathBase::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     if (roundPending || finished)
         return kClickSwallowed;
     Node* node = FindNodeByItem(item);

@@ -175,6 +175,10 @@ public:
 
 protected:
     bool InputLocked() const;
+    // What every node kind's click goes through first (done, closing, locked
+    // input, a running end effect, a missing or busy item, the rules): the
+    // answer to give, or -1 when the kind may go on with the click.
+    int32_t ClickPrelude(HOMItem* item);
     // The room's hint on the node's item; 2, or 0 without one.
     int32_t HintNode(Node* node);
     void SetGlow(HOMItem* item, bool on);
