@@ -17,11 +17,9 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "platform/luaplus/lua_value.h"
 
@@ -385,19 +383,9 @@ void HOMMinigameFillGrid::Fill(FillCell* cell, int32_t direction)
 
 int32_t HOMMinigameFillGrid::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     for (int32_t d = 0; d < 4; ++d) {
         if (arrows[d].item != item)
             continue;

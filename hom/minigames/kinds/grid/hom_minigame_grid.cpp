@@ -15,8 +15,10 @@
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
 #include "hom/minigames/hom_minigame_editor_base.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -69,6 +71,23 @@ void HOMMinigameGrid::Open()
             if (record->item && record->item->IsVisible())
                 itemAnim->OnStart(record->item, false, 0);
     hom::HOMMinigameBase::Open();
+}
+
+int32_t HOMMinigameGrid::ClickPrelude(hom::HOMItem* item)
+{
+    if (done || initFailed || hom::HOMInteractionManager::Get().IsLocked(hom::HOMInteractionManager::kLockItems))
+        return 0;
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
+        return kClickSwallowed;
+    }
+    if (!item)
+        return 0;
+    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
+        return kClickSwallowed;
+    if (rules && rules->HandleItemClick(item))
+        return 1;
+    return -1;
 }
 
 void HOMMinigameGrid::RenderMain(const math::Vec2& offset, float scale)

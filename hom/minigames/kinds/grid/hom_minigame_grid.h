@@ -117,6 +117,12 @@ public:
     std::vector<std::unique_ptr<CellRecord>> cells;
     bool noLastRoundAnim = false;
     std::unique_ptr<hom::HOMMinigameEditableGrid> grid;
+
+protected:
+    // What every grid kind's click goes through first (done, a failed start,
+    // locked input, a running end effect, a missing or busy item, the rules):
+    // the answer to give, or -1 when the kind may go on with the click.
+    int32_t ClickPrelude(hom::HOMItem* item);
 };
 
 namespace hom {

@@ -15,10 +15,8 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "platform/luaplus/lua_value.h"
 
@@ -244,19 +242,9 @@ void HOMMinigamePicross::Reset(const MinigameResetItem* record)
 
 int32_t HOMMinigamePicross::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     PicrossCell* cell = CellOfItem(item);
     if (!cell || cell->state == kBlock)
         return 0;
