@@ -1,9 +1,11 @@
 // The grid base: the grid file's name by round, the state image that sizes
 // the cells, the cell items in the room, the editing operations, and both
-// grid files written, read back and read when damaged.
+// grid files written, read back and read when damaged, and the checks every
+// grid kind's click passes first.
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "tests/support/temp_dir.h"
 #include "tests/hom/minigames/kinds/grid/grid_kit.h"
 
@@ -303,6 +305,56 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
         }
         EXPECT_EQ(capture.Count("", util::MSG_FATAL), 0) << capture.All();
     }
+}
+
+
+// Before a grid kind looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no item changes no cell; the same
+// click otherwise fills or toggles the cell.
+TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    struct Case {
+        const char* what;
+        const char* rule;
+        bool locked;
+        bool onItem;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {"played", "", false, true, 1},
+        {"a rule refuses", "test_watch[refuse]", false, true, hom::HOMMinigameBase::kClickSwallowed},
+        {"a rule takes it", "test_watch[consume]", false, true, 1},
+        {"item input locked", "", true, true, 0},
+        {"no item", "", false, false, 0},
+    };
+    hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
+    for (const bool picross : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(picross ? "picross: " : "fill grid: ") + c.what);
+            const std::string rules = c.rule[0] ? std::string(", Rules = '") + c.rule + "'" : std::string();
+            std::unique_ptr<HOMMinigameGrid> game;
+            hom::HOMItem* cell = nullptr;
+            if (picross) {
+                auto opened = OpenPicross({"o."}, rules);
+                ASSERT_TRUE(opened);
+                cell = Pic(*opened, 0, 0)->item;
+                game = std::move(opened);
+            } else {
+                auto opened = OpenFill({"..#."}, rules);
+                ASSERT_TRUE(opened);
+                cell = Fill(*opened, 0, 0)->item;
+                game = std::move(opened);
+            }
+            const std::string before = Marks(*game, picross);
+            if (c.locked)
+                input.PushLock(hom::HOMInteractionManager::kLockItems);
+            EXPECT_EQ(Click(*game, c.onItem ? cell : nullptr), c.answer);
+            if (c.locked)
+                input.PopLock(hom::HOMInteractionManager::kLockItems);
+            const bool played = c.rule[0] == 0 && !c.locked && c.onItem;
+            // A fill runs over frames; the frames run out where nothing was played.
+            EXPECT_EQ(FramesUntil(*game, [&] { return Marks(*game, picross) != before; }, 120), played);
+        }
 }
 
 } // namespace

@@ -68,12 +68,13 @@ protected:
     // A row of the kind over the list and layout, made on the board and opened.
     template <typename Kind>
     std::unique_ptr<Kind> Open(const std::string& type, const std::string& list, const std::string& layoutName,
-                               const std::string& parameters, const std::string& image = "path", int32_t rounds = 1)
+                               const std::string& parameters, const std::string& image = "path", int32_t rounds = 1,
+                               const std::string& rules = "")
     {
         homkit::ReadRows<hom::MinigameData>("Minigames = { { Name = 'nodes', Type = '" + type + "', ItemList = '" +
                                             list + "', Layout = '" + layoutName + "', CustomData = '" + image +
-                                            "', Rounds = " + std::to_string(rounds) + ", Parameters = [=[" +
-                                            parameters + "]=] } }");
+                                            "', Rounds = " + std::to_string(rounds) + ", Rules = '" + rules +
+                                            "', Parameters = [=[" + parameters + "]=] } }");
         const hom::MinigameInfo* info = minikit::Row("nodes");
         hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(type, info, &board, nullptr);
         auto* kind = dynamic_cast<Kind*>(made);

@@ -2,13 +2,15 @@
 // one of a piece's paths, a trigger item's own path, the options the path
 // swap turns off) and the trigger entries that name their paths; trigger
 // pieces that exchange two fixed places, the entries they read and the
-// hints they give only when asked.
+// hints they give only when asked; and the checks every swap kind's click
+// passes first.
 #include <set>
 
 #include "hom/items/hom_item.h"
 #include "hom/minigames/kinds/swap/hom_minigame_pathswap.h"
 #include "hom/minigames/kinds/swap/hom_minigame_triggerswap.h"
 #include "hom/rooms/hom_layout.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "tests/hom/minigames/kinds/drawing/drawing_kit.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 #include "tests/support/memory_script_source.h"
@@ -209,6 +211,52 @@ TEST_F(TriggerSwaps, HintsOnlyWithEnableHint)
     auto none = Open("triggerswap", "untriggered", "");
     EXPECT_TRUE(log.Contains("Warning! No triggers found in minigame swap !!!", util::MSG_BADDATA));
     EXPECT_EQ(Arrangement(*none), Home(2)) << "nothing dealt";
+}
+
+// Before a swap kind looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no item leaves the board alone;
+// the same click otherwise moves or selects a piece.
+TEST_F(TriggerSwaps, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    struct Kind {
+        const char* type;
+        const char* list;
+        const char* layout;
+        int32_t tile;
+    };
+    struct Case {
+        const char* what;
+        const char* rule;
+        bool locked;
+        bool onItem;
+        int32_t answer;
+    };
+    const Kind kinds[] = {{"pictureswap", "tiles", "", 1}, {"pathswap", "paths", ", Layout = 'paths'", 1},
+                          {"triggerswap", "trig", "", 4}};
+    const Case cases[] = {
+        {"played", "", false, true, 1},
+        {"a rule refuses", "test_watch[refuse]", false, true, hom::HOMMinigameBase::kClickSwallowed},
+        {"a rule takes it", "test_watch[consume]", false, true, 1},
+        {"item input locked", "", true, true, 0},
+        {"no item", "", false, false, 0},
+    };
+    hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
+    for (const Kind& kind : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.type) + ": " + c.what);
+            const std::string rules = c.rule[0] ? std::string(", Rules = '") + c.rule + "'" : std::string();
+            auto game = Open(kind.type, kind.list, "", kind.layout + rules);
+            ASSERT_NE(game, nullptr);
+            const std::vector<std::string> dealt = Arrangement(*game);
+            if (c.locked)
+                input.PushLock(hom::HOMInteractionManager::kLockItems);
+            EXPECT_EQ(Click(*game, c.onItem ? Tile(kind.tile) : nullptr), c.answer);
+            if (c.locked)
+                input.PopLock(hom::HOMInteractionManager::kLockItems);
+            const bool moved = Arrangement(*game) != dealt || game->held;
+            EXPECT_EQ(moved, c.rule[0] == 0 && !c.locked && c.onItem);
+            game->Close();
+        }
 }
 
 } // namespace
