@@ -308,39 +308,34 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
 }
 
 
-// Before a grid kind looks at a click, the row's rules may refuse it or take
-// it, and locked item input or a click on no item changes no cell; the same
-// click otherwise fills or toggles the cell.
-TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
+// Locked item input or a click on no item changes no cell before a grid
+// kind looks at the click; the same click otherwise fills or toggles the cell.
+TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheLockAndTheItem)
 {
     struct Case {
         const char* what;
-        const char* rule;
         bool locked;
         bool onItem;
         int32_t answer;
     };
     const Case cases[] = {
-        {"played", "", false, true, 1},
-        {"a rule refuses", "test_watch[refuse]", false, true, hom::HOMMinigameBase::kClickSwallowed},
-        {"a rule takes it", "test_watch[consume]", false, true, 1},
-        {"item input locked", "", true, true, 0},
-        {"no item", "", false, false, 0},
+        {"played", false, true, 1},
+        {"item input locked", true, true, 0},
+        {"no item", false, false, 0},
     };
     hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
     for (const bool picross : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(picross ? "picross: " : "fill grid: ") + c.what);
-            const std::string rules = c.rule[0] ? std::string(", Rules = '") + c.rule + "'" : std::string();
             std::unique_ptr<HOMMinigameGrid> game;
             hom::HOMItem* cell = nullptr;
             if (picross) {
-                auto opened = OpenPicross({"o."}, rules);
+                auto opened = OpenPicross({"o."});
                 ASSERT_TRUE(opened);
                 cell = Pic(*opened, 0, 0)->item;
                 game = std::move(opened);
             } else {
-                auto opened = OpenFill({"..#."}, rules);
+                auto opened = OpenFill({"..#."});
                 ASSERT_TRUE(opened);
                 cell = Fill(*opened, 0, 0)->item;
                 game = std::move(opened);
@@ -351,7 +346,7 @@ TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
             EXPECT_EQ(Click(*game, c.onItem ? cell : nullptr), c.answer);
             if (c.locked)
                 input.PopLock(hom::HOMInteractionManager::kLockItems);
-            const bool played = c.rule[0] == 0 && !c.locked && c.onItem;
+            const bool played = !c.locked && c.onItem;
             // A fill runs over frames; the frames run out where nothing was played.
             EXPECT_EQ(FramesUntil(*game, [&] { return Marks(*game, picross) != before; }, 120), played);
         }

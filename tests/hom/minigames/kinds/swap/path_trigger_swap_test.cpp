@@ -231,7 +231,7 @@ TEST_F(TriggerSwaps, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
         bool onItem;
         int32_t answer;
     };
-    const Kind kinds[] = {{"pictureswap", "tiles", "", 1}, {"pathswap", "paths", ", Layout = 'paths'", 1},
+    const Kind kinds[] = {{"pictureswap", "untriggered", "", 1}, {"pathswap", "paths", ", Layout = 'paths'", 1},
                           {"triggerswap", "trig", "", 4}};
     const Case cases[] = {
         {"played", "", false, true, 1},
