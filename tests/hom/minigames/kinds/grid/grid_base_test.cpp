@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "tests/support/temp_dir.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/grid/grid_kit.h"
 
 namespace {
@@ -312,20 +312,11 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
 // kind looks at the click; the same click otherwise fills or toggles the cell.
 TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheLockAndTheItem)
 {
-    struct Case {
-        const char* what;
-        bool locked;
-        bool onItem;
-        int32_t answer;
-    };
-    const Case cases[] = {
-        {"played", false, true, 1},
-        {"item input locked", true, true, 0},
-        {"no item", false, false, 0},
-    };
-    hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
     for (const bool picross : {false, true})
-        for (const Case& c : cases) {
+        for (const clickkit::Check& c : clickkit::kChecks) {
+            // The grid kinds build no rule list.
+            if (c.rule[0])
+                continue;
             SCOPED_TRACE(std::string(picross ? "picross: " : "fill grid: ") + c.what);
             std::unique_ptr<HOMMinigameGrid> game;
             hom::HOMItem* cell = nullptr;
@@ -341,14 +332,9 @@ TEST_F(GridBaseTest, EveryKindsClickFirstPassesTheLockAndTheItem)
                 game = std::move(opened);
             }
             const std::string before = Marks(*game, picross);
-            if (c.locked)
-                input.PushLock(hom::HOMInteractionManager::kLockItems);
-            EXPECT_EQ(Click(*game, c.onItem ? cell : nullptr), c.answer);
-            if (c.locked)
-                input.PopLock(hom::HOMInteractionManager::kLockItems);
-            const bool played = !c.locked && c.onItem;
+            EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? cell : nullptr); }), c.answer);
             // A fill runs over frames; the frames run out where nothing was played.
-            EXPECT_EQ(FramesUntil(*game, [&] { return Marks(*game, picross) != before; }, 120), played);
+            EXPECT_EQ(FramesUntil(*game, [&] { return Marks(*game, picross) != before; }, 120), c.Played());
         }
 }
 

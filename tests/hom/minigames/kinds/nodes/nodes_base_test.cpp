@@ -4,7 +4,7 @@
 // round is pending, the checks every click passes first and glows that wait
 // for running actions.
 #include "hom/actions/core/hom_action.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/nodes/nodes_kit.h"
 
 namespace {
@@ -214,31 +214,13 @@ TEST_F(NodeBase, GlowsWaitForRunningActions)
 // click otherwise links the start to the node.
 TEST_F(NodeBase, EveryClickFirstPassesTheRulesTheLockAndTheItem)
 {
-    struct Case {
-        const char* what;
-        const char* rule;
-        bool locked;
-        bool onItem;
-        int32_t answer;
-    };
-    const Case cases[] = {
-        {"played", "", false, true, 1},
-        {"a rule refuses", "test_watch[refuse]", false, true, hom::HOMMinigameBase::kClickSwallowed},
-        {"a rule takes it", "test_watch[consume]", false, true, 1},
-        {"item input locked", "", true, true, 0},
-        {"no item", "", false, false, 0},
-    };
-    hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
-    for (const Case& c : cases) {
+    for (const clickkit::Check& c : clickkit::kChecks) {
         SCOPED_TRACE(c.what);
         auto game = Open<NodePath>("nodepath", "any", "square", "StartID[1],EndID[4]", "path", 1, c.rule);
         ASSERT_NE(game, nullptr);
-        if (c.locked)
-            input.PushLock(hom::HOMInteractionManager::kLockItems);
-        EXPECT_EQ(c.onItem ? ClickAt(*game, 2) : Click(*game, nullptr), c.answer);
-        if (c.locked)
-            input.PopLock(hom::HOMInteractionManager::kLockItems);
-        EXPECT_EQ(PathUIDs(*game).empty(), c.rule[0] != 0 || c.locked || !c.onItem);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return c.onItem ? ClickAt(*game, 2) : Click(*game, nullptr); }),
+                  c.answer);
+        EXPECT_EQ(PathUIDs(*game).empty(), !c.Played());
     }
 }
 

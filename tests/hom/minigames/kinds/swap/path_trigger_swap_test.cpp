@@ -10,7 +10,7 @@
 #include "hom/minigames/kinds/swap/hom_minigame_pathswap.h"
 #include "hom/minigames/kinds/swap/hom_minigame_triggerswap.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/drawing/drawing_kit.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 #include "tests/support/memory_script_source.h"
@@ -224,37 +224,17 @@ TEST_F(TriggerSwaps, EveryKindsClickFirstPassesTheRulesTheLockAndTheItem)
         const char* layout;
         int32_t tile;
     };
-    struct Case {
-        const char* what;
-        const char* rule;
-        bool locked;
-        bool onItem;
-        int32_t answer;
-    };
     const Kind kinds[] = {{"pictureswap", "untriggered", "", 1}, {"pathswap", "paths", ", Layout = 'paths'", 1},
                           {"triggerswap", "trig", "", 4}};
-    const Case cases[] = {
-        {"played", "", false, true, 1},
-        {"a rule refuses", "test_watch[refuse]", false, true, hom::HOMMinigameBase::kClickSwallowed},
-        {"a rule takes it", "test_watch[consume]", false, true, 1},
-        {"item input locked", "", true, true, 0},
-        {"no item", "", false, false, 0},
-    };
-    hom::HOMInteractionManager& input = hom::HOMInteractionManager::Get();
     for (const Kind& kind : kinds)
-        for (const Case& c : cases) {
+        for (const clickkit::Check& c : clickkit::kChecks) {
             SCOPED_TRACE(std::string(kind.type) + ": " + c.what);
-            const std::string rules = c.rule[0] ? std::string(", Rules = '") + c.rule + "'" : std::string();
-            auto game = Open(kind.type, kind.list, "", kind.layout + rules);
+            auto game = Open(kind.type, kind.list, "", kind.layout + c.RulesColumn());
             ASSERT_NE(game, nullptr);
             const std::vector<std::string> dealt = Arrangement(*game);
-            if (c.locked)
-                input.PushLock(hom::HOMInteractionManager::kLockItems);
-            EXPECT_EQ(Click(*game, c.onItem ? Tile(kind.tile) : nullptr), c.answer);
-            if (c.locked)
-                input.PopLock(hom::HOMInteractionManager::kLockItems);
-            const bool moved = Arrangement(*game) != dealt || game->held;
-            EXPECT_EQ(moved, c.rule[0] == 0 && !c.locked && c.onItem);
+            EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? Tile(kind.tile) : nullptr); }),
+                      c.answer);
+            EXPECT_EQ(Arrangement(*game) != dealt || game->held, c.Played());
             game->Close();
         }
 }
