@@ -323,6 +323,14 @@ public:
     int32_t trackedPieces = -1;
     int32_t lastItemCount = -1;
 
+protected:
+    // What a click goes through first in kinds that hand even a click on no
+    // item to the rules: a minigame done, failed to start or under locked
+    // item input takes none, a running end effect is finished instead, a busy
+    // item is swallowed, then the rules. The answer to give, or -1 when the
+    // kind may go on with the click.
+    int32_t ClickPreludeAnyItem(HOMItem* item);
+
 private:
     static void DisplayChanged(GameApp* app, void* self, void* user);
     // Whether the state-tracked piece is placed.

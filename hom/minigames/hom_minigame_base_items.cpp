@@ -25,6 +25,7 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -326,6 +327,25 @@ bool HOMMinigameBase::TakesButtonClick()
         return false;
     }
     return !done && !closing;
+}
+
+int32_t HOMMinigameBase::ClickPreludeAnyItem(HOMItem* item)
+{
+    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
+        return 0;
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
+        return kClickSwallowed;
+    }
+    if (IsItemBusy(item, 0))
+        return kClickSwallowed;
+    if (rules) {
+        if (!rules->AllowItemClick(item))
+            return kClickSwallowed;
+        if (rules->HandleItemClick(item))
+            return 1;
+    }
+    return -1;
 }
 
 void HOMMinigameBase::CreateEndDelay(bool onlyIfConfigured)

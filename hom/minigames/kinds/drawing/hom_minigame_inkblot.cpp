@@ -17,11 +17,9 @@
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -299,21 +297,9 @@ void HOMMinigameColorBlot::SelectColour(ColourEntry* entry)
 
 int32_t HOMMinigameColorBlot::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
+    if (const int32_t answer = ClickPreludeAnyItem(item); answer >= 0)
+        return answer;
     if (!item)
         return 0;
     if (selected && selected->item == item)

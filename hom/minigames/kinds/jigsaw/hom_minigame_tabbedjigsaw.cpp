@@ -8,10 +8,8 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
-#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -323,21 +321,9 @@ void HOMMinigameTabbedJigsaw::Tick(float dt)
 
 int32_t HOMMinigameTabbedJigsaw::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
+    if (const int32_t answer = ClickPreludeAnyItem(item); answer >= 0)
+        return answer;
     if (JIGSAW_TRIGGER* trigger = FindPieceByItem(triggers, item)) {
         ToggleTabByTrigger(trigger);
         return kClickSwallowed;
