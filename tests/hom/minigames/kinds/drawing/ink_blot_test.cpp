@@ -4,7 +4,7 @@
 // stamped by pointer strokes, completion by CorrectRatio with and without
 // the relief of a portrait full-screen display, the kinds that keep a
 // stroke on one line, and the colour blot's picked colour, volumes and
-// weighted hint.
+// weighted hint, and the checks its click passes first.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +15,7 @@
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot_item.h"
 #include "hom/rooms/hom_layout.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/drawing/drawing_kit.h"
 
 namespace {
@@ -373,6 +374,21 @@ TEST_F(InkBlotTest, TheHintGoesToAVolumeWithUncoveredPointsAndNoneWhenAllAreCove
         EXPECT_EQ(game->ShowHint(0), 2) << "only the left box has points left";
     game->gridPoints.clear();
     EXPECT_EQ(game->ShowHint(0), 0);
+}
+
+
+// Before the colour blot looks at a click, the row's rules may refuse it or
+// take it, and locked item input or a click on no item picks no colour.
+TEST_F(InkBlotTest, AColourBlotsClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Open<HOMMinigameColorBlot>("colorblot", "",
+                                               ", ItemList = 'colours', Layout = 'boxes'" + c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? Item("red") : nullptr); }), c.answer);
+        EXPECT_EQ(game->selected != nullptr, c.Played());
+    }
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // The tabbed jigsaws: pieces count only on their open, still tab and ride
 // on it once placed; HidePieces; the scrolling kind's steps, ends and
 // hidden triggers; the cube's direction words; duplicate tab names; trigger
-// clicks after the end; the hint that opens a tab; the skip.
+// clicks after the end; the checks every click passes first; the hint
+// that opens a tab; the skip.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_tabbedjigsaw.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/jigsaw/jigsaw_kit.h"
 
 namespace {
@@ -372,6 +374,23 @@ TEST_F(TabbedJigsaw, OnTheTabbedBaseSlaveTriggersRideOnTheirTabsAndExclusiveTrig
         page->RemoveAllChildren();
         for (hom::HOMItem* item : room.items)
             item->SetPos(item->homePos, true);
+    }
+}
+
+
+// Before a tabbed jigsaw looks at a click, the row's rules may refuse it or
+// take it, and locked item input or a click on no item opens no tab; the
+// trigger's click otherwise opens its tab and is swallowed.
+TEST_F(TabbedJigsaw, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Open<hom::HOMMinigameGenTabbedJigsaw>("tabbed_jigsaw", "tabs", "ShuffleWaypoints[1]",
+                                                          ", Layout = 'board'" + c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        const int32_t answer = c.Played() ? hom::HOMMinigameBase::kClickSwallowed : c.answer;
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? Item("btn_b") : nullptr); }), answer);
+        EXPECT_EQ(CurrentName(*game), c.Played() ? "b" : "a");
     }
 }
 
