@@ -18,9 +18,11 @@
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_partsys.h"
 #include "engine/background/bg_scene.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
 #include "engine/part2d/part2d_system.h"
 #include "engine/part2d/part2d_ui_cache.h"
 #include "engine/util/log.h"
+#include "engine/vfx/cyclic/snow.h"
 #include "engine/vfx/env/uni_env_set.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/game_state/hom_game_state.h"
@@ -38,6 +40,10 @@ using namespace gametest;
 // (data/garden/garden.lua).
 constexpr float kGardenWayBackX = 1300.0f / kWidth;
 constexpr float kGardenWayBackY = 630.0f / kHeight;
+
+// The ground under the bushes and the inventory bar over it, in screen
+// fractions: left, top, width, height.
+constexpr float kGround[4] = {0.3f, 0.9f, 0.3f, 0.08f};
 
 // The mean horizontal speed of the live particles, and how many live.
 float MeanDrift(const part2d::Part2DSystem& particles, int& live)
@@ -115,6 +121,47 @@ protected:
         player.Add("standing in the garden", [] { return RoomName() == "garden" && GardenScene(); });
     }
 
+    // No snowflake of the garden over the rectangle (screen fractions) in
+    // the frame drawn last. The snow falls over the whole screen, and where
+    // the inventory bar lies over the room its flakes show through it
+    // between the slots.
+    static bool NoFlakeOver(const float (&rect)[4])
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        if (!room)
+            return false;
+        for (hom::HOMItem* item : room->items) {
+            if (item->GetKindName() != cutscene::VFXSnowLayer::kKind)
+                continue;
+            const auto* entry = dynamic_cast<const cutscene::VFXSnowLayer*>(
+                static_cast<const ui::EffectEntry*>(item->GetKindData()));
+            if (!entry || !entry->GetSnow())
+                continue;
+            for (const std::unique_ptr<vfx::VFXSnowPart>& layer : entry->GetSnow()->layers) {
+                // Flakes lie in the layer's view, which fills the screen.
+                const math::Vec2 view = layer->VisibleMin();
+                const math::Vec2 span = layer->VisibleMax() - view;
+                if (!(span.x > 0.0f && span.y > 0.0f))
+                    continue;
+                for (const vfx::CyclicParticle& flake : layer->Particles()) {
+                    if (flake.IsDead())
+                        continue;
+                    // In pixels; a turning flake reaches as far as its
+                    // picture's half diagonal.
+                    const float x = (flake.position.x - view.x) / span.x * kWidth;
+                    const float y = (flake.position.y - view.y) / span.y * kHeight;
+                    const float reach = std::hypot(flake.size.x * layer->TextureSize().x / span.x * kWidth,
+                                                   flake.size.y * layer->TextureSize().y / span.y * kHeight) /
+                                        2.0f;
+                    if (x + reach > rect[0] * kWidth && x - reach < (rect[0] + rect[2]) * kWidth &&
+                        y + reach > rect[1] * kHeight && y - reach < (rect[1] + rect[3]) * kHeight)
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
     // How far the play state's view is panned to the right, in screens.
     static float ViewX()
     {
@@ -129,32 +176,35 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
     AddWayIntoGarden(player);
 
     // Two shots, the pointer resting over the sky: the second once the
-    // nearest cloud has drifted and the butterfly has swung well away.
+    // nearest cloud has drifted and the butterfly has swung well away. Each
+    // is of a frame with no snowflake over the ground compared at the end
+    // (a shot's check sees the game as the shot shows it).
     Shot first, second;
     float firstX = 0.0f, secondX = 0.0f, firstSwing = 0.0f;
     auto frames = std::make_shared<int>(0);
-    player.Add("the first shot of the garden", [&player, &first, &firstX, &firstSwing, frames] {
-        background::BGScene* scene = GardenScene();
-        if (RoomName() != "garden" || !scene)
+    player.Add("the pointer resting over the sky", [frames] {
+        if (RoomName() != "garden" || !GardenScene())
             return false;
         if (*frames == 0)
             MoveTo(0.5f, 0.3f);
-        if (++*frames == 10) {
-            firstX = CloudX();
-            firstSwing = ButterflySwing();
-            player.RequestShot(&first);
-        }
-        return !first.pixels.empty();
+        return ++*frames == 10;
     });
-    auto requested = std::make_shared<bool>(false);
-    player.Add("the second shot, the cloud and the butterfly moved", [&player, &second, &secondX, &firstX,
-                                                                        &firstSwing, requested] {
-        if (!*requested && CloudX() >= firstX + 0.05f && std::fabs(ButterflySwing() - firstSwing) >= 0.5f) {
-            *requested = true;
-            secondX = CloudX();
-            player.RequestShot(&second);
-        }
-        return !second.pixels.empty();
+    player.AddShotUntil("the first shot, no flake over the ground", first, [&firstX, &firstSwing](const Shot&) {
+        if (!NoFlakeOver(kGround))
+            return false;
+        firstX = CloudX();
+        firstSwing = ButterflySwing();
+        return true;
+    });
+    const auto moved = [&firstX, &firstSwing] {
+        return CloudX() >= firstX + 0.05f && std::fabs(ButterflySwing() - firstSwing) >= 0.5f;
+    };
+    player.Add("the cloud and the butterfly moved", moved);
+    player.AddShotUntil("the second shot, no flake over the ground", second, [&secondX, moved](const Shot&) {
+        if (!moved() || !NoFlakeOver(kGround))
+            return false;
+        secondX = CloudX();
+        return true;
     });
     AddClick(player, "the way back along the bottom clicked", kGardenWayBackX, kGardenWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
@@ -167,8 +217,8 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
     EXPECT_GT(secondX, firstX) << "the nearest cloud drifts right";
     EXPECT_GT(Changed(first, second, 0.0f, 0.0f, 1.0f, 0.4f), 500) << "the clouds move over the sky";
     EXPECT_GT(Changed(first, second, 0.55f, 0.45f, 0.2f, 0.25f), 50) << "the butterfly bobs";
-    // The ground under the bushes does not move.
-    EXPECT_EQ(Changed(first, second, 0.3f, 0.9f, 0.3f, 0.08f), 0);
+    // The ground under the bushes does not move, nor the bar over it.
+    EXPECT_EQ(Changed(first, second, kGround[0], kGround[1], kGround[2], kGround[3]), 0);
 }
 
 TEST_F(WyrGardenTest, TheGardensSeedsDriftWithItsBreeze)
