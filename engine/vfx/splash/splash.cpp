@@ -117,8 +117,9 @@ void VFXSplash::Render(const math::Vec2& position, float drawScale)
     if (box.left >= box.right || box.top >= box.bottom)
         return;
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    bool limited = screen.width == width_ && screen.height == height_ && (box.left > 0 || box.top > 0 || box.right < static_cast<int32_t>(width_) ||
-                   box.bottom < static_cast<int32_t>(height_));
+    const bool partial = box.left > 0 || box.top > 0 || box.right < static_cast<int32_t>(width_) ||
+                         box.bottom < static_cast<int32_t>(height_);
+    bool limited = partial && screen.width == width_ && screen.height == height_;
     if (limited)
         limited = graphics->BeginDrawLimit(box.left + Graphics::BorderX, box.top + Graphics::BorderY,
                                            box.right + Graphics::BorderX, box.bottom + Graphics::BorderY);
