@@ -5,7 +5,7 @@
 #include "engine/script/script_constants.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ float Tunable(const char* name, float fallback) { return script::ScriptConstants
 
 bool DeveloperMode()
 {
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    hom::HOMDeveloperPolicy* policy = hom::HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode();
 }
 

@@ -25,7 +25,7 @@
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/stories/hom_story.h"
 #include "hom/sys_opt/game_state_services.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 
 using namespace wyr_game_ui_kit;
 
@@ -54,7 +54,7 @@ const char* const kProgressButtons[] = {WyrMapLink::kOpenButton, WyrJournalUI::k
 
 bool IsCollectorsEdition()
 {
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    hom::HOMContentPolicy* policy = hom::HOMContentPolicy::Get();
     return policy && policy->IsCollectorsEdition();
 }
 

@@ -30,7 +30,6 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/stories/hom_story.h"
 #include "hom/sys_opt/game_state_services.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "platform/win32/virtual_keys.h"
 
 using namespace wyr_game_ui_kit;

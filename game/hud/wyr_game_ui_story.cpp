@@ -24,7 +24,6 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/stories/hom_story.h"
 #include "hom/sys_opt/game_state_services.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 

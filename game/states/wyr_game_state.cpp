@@ -24,7 +24,7 @@
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/profile_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/story/hint_data.h"
 #include "platform/win32/message_box.h"
@@ -42,7 +42,7 @@ void Save()
 
 bool DeveloperMode()
 {
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    hom::HOMDeveloperPolicy* policy = hom::HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode();
 }
 

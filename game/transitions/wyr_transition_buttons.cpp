@@ -5,13 +5,13 @@
 #include "game/hud/wyr_game_ui.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 
 namespace {
 
 std::string IconOf(const hom::ItemInfo* record)
 {
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    hom::HOMIconPolicy* policy = hom::HOMIconPolicy::Get();
     return policy && record ? policy->GetIconForInfo(record) : std::string();
 }
 

@@ -13,7 +13,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace {
@@ -117,7 +117,7 @@ void WyrItemTransitionGoInv::OnStart()
 
     std::string first;
     std::string second;
-    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get(); policy && iconRecord) {
+    if (hom::HOMIconPolicy* policy = hom::HOMIconPolicy::Get(); policy && iconRecord) {
         first = policy->GetIconForInfo(iconRecord);
         second = policy->GetSmallIconForInfo(iconRecord);
     }

@@ -11,7 +11,7 @@
 #include "hom/audio/hom_audio.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -94,7 +94,7 @@ HOMAudioManager::~HOMAudioManager() = default;
 
 bool HOMAudioManager::Init(const std::string& soundMapFile, bool genericSounds, bool startMusic)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     HOMAudio* bank = policy ? policy->CreateAudio(soundMapFile, layer_) : nullptr;
     if (!bank)
         return false;

@@ -12,7 +12,7 @@
 #include "hom/bonus/hom_ce_soundtrack_ui.h"
 #include "hom/bonus/hom_ce_wallpapers_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace hom {
 
@@ -112,7 +112,7 @@ void HOMCEBonusUI::OpenContent(int32_t kindId, const char* popupName, const std:
 
 std::string HOMCEBonusUI::ListText()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode() && input::IsCtrlDown() ? kCheatText : "";
 }
 

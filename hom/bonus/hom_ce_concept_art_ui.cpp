@@ -4,7 +4,7 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_content_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
 
 namespace hom {
 
@@ -12,7 +12,7 @@ namespace {
 
 bool TouchMode()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesTouchInput();
 }
 

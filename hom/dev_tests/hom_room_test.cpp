@@ -15,7 +15,7 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
 
@@ -70,7 +70,7 @@ void HOMRoomTest::Run()
     RoomTestLoadsNoAssets = true;
     HOMRoomLoader& verifier = HOMRoomLoader::Get();
     verifier.prefix = " * ";
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
 
     for (const RoomSubgameInfo* subgame : RoomData::Get().Subgames())
         for (const RoomInfo* record : subgame->rooms) {

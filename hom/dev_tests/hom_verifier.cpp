@@ -10,7 +10,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/vfs/vfs.h"
 #include "hom/items/hom_item.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
@@ -157,7 +157,7 @@ void HOMRoomLoader::CheckUnplacedItems()
     for (const auto row : MinigameData::Get().Records())
         if (!row.value->RewardItem.empty())
             obtainableNames.push_back(row.value->RewardItem);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     for (const auto item : ItemData::Get().Records()) {
         const ItemInfo& record = *item.value;
         if (placedItems.count(&record))

@@ -10,7 +10,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/links/room_state_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
 
 namespace hom {
 
@@ -67,7 +67,7 @@ HOMDialog::HOMDialog(HOMRoom* owner, const std::string& endActionList)
     : HOMOverlay(kName, nullptr), room(owner), endActions(endActionList)
 {
     type = kDialog;
-    if (HOMSysOpt* policy = HOMSysOpt::Get()) {
+    if (HOMHelpPolicy* policy = HOMHelpPolicy::Get()) {
         overInterface = policy->DrawsDialogOverInterface();
         keepOnLeave = policy->KeepsDialogWhileStateChanges();
     }
@@ -127,7 +127,7 @@ void HOMDialog::ShowSpeaker(bool show)
 
 void HOMDialog::Open(const std::string&, const std::string& backdropSpec)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     HOMOverlay::Open("", backdropSpec.empty() && policy ? policy->GetDefaultDialogName() : backdropSpec);
     ShowSpeaker(false);
     dialog.reset(DialogRuntimes::Current().Create());

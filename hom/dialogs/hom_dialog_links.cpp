@@ -2,7 +2,7 @@
 
 #include "hom/dialogs/hom_dialog.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 
 namespace hom {
 
@@ -15,7 +15,7 @@ bool HOMDialogActionLinks::IsDialogOpen(const std::string& name)
 void HOMDialogActionLinks::StartDialog(HOMRoom* room, const std::string& name, const std::string& scene,
                                        const std::string& backdrop, HOMItem* hiddenItem)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     HOMDialog* dialog = policy ? policy->CreateDialog(room, scene) : nullptr;
     if (!dialog) {
         StoryActionLinks::StartDialog(room, name, scene, backdrop, hiddenItem);

@@ -16,7 +16,7 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/prerequisite_data.h"
 
@@ -454,7 +454,7 @@ void HOMInteractionUI::Close(const std::string&)
 
 bool StartInteractionPanel(HOMRoom* room, const std::string& sceneName)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     HOMInteractionUI* interaction = policy ? policy->CreateInteractionUI(room) : nullptr;
     if (!interaction)
         return false;

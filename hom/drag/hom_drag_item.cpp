@@ -16,7 +16,8 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/trigger_item_queue.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -72,7 +73,7 @@ HOMDragItem& HOMDragItem::Get()
 {
     std::unique_ptr<HOMDragItem>& instance = Instance();
     if (!instance) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
         instance.reset(policy ? policy->CreateDragItem() : nullptr);
         if (!instance)
             instance = std::make_unique<HOMDragItem>();
@@ -146,7 +147,7 @@ void HOMDragItem::Start(const ItemInfo* record)
     stickyInMinigame = false;
     Release(true, true);
     item = record;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     const std::string icon = policy ? policy->GetIconForInfo(record) : "icon_" + record->name + "_lg";
     sprite.Release();
     biped.Clear();

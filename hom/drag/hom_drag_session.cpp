@@ -17,7 +17,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
 
 namespace hom {
 
@@ -191,7 +191,7 @@ int32_t HOMDragSessionSet::Begin(HOMRoom* room, HOMItem* item, int32_t clickOnPr
     session->room = room;
     session->item = item;
     session->clickOnPress = clickOnPress;
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInputPolicy* opt = HOMInputPolicy::Get();
     if (opt && opt->UsesMultiTouch())
         session->inputMode = HOMDragSession::kMultiTouch;
     else if (opt && opt->UsesTouchInput())

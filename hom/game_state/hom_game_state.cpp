@@ -27,7 +27,7 @@ int32_t g_live = 0;
 
 bool DeveloperMode()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode();
 }
 
@@ -157,7 +157,7 @@ void HOMGameState::OnEnter()
     PlayStateAudio(true);
     rooms.ClearStateMarks();
 
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->UsesDebugMenu())
         AddDebugMenu();
     if (policy && policy->UsesDebugHooks())
@@ -187,7 +187,7 @@ void HOMGameState::OnExit()
     GameStateOverlays& overlays = GameStateOverlays::Current();
     scene.ClearTriggers();
     scene.DetachWatcher(this);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->UsesDebugMenu())
         RemoveDebugMenu();
     if (policy && policy->UsesDebugHooks())
@@ -631,7 +631,7 @@ void HOMGameState::StartTutorial(const std::string& name)
     tutorial.reset(scene.CreateTutorial(this));
     if (tutorial)
         tutorial->Start(name);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (!tutorialTrigger && policy && policy->UsesTutorialTrigger() && scene.TutorialsAllowed()) {
         tutorialTrigger.reset(scene.CreateTutorialTrigger(this));
         if (tutorialTrigger)

@@ -26,7 +26,8 @@
 #include "hom/dev_tests/screen_emulation_data.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/save_level.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/factory_policy.h"
 
 namespace hom {
 
@@ -54,7 +55,7 @@ const char* const kMenuCategories[] = {"System",     "Render Debug", "Goals and 
 
 bool DeveloperMode()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode();
 }
 
@@ -134,7 +135,7 @@ void RebuildSoundMap(uintptr_t, uintptr_t)
 void RunRoomTest(uintptr_t, uintptr_t)
 {
     static std::unique_ptr<HOMRoomTest> test;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     if (!test && policy)
         test.reset(policy->CreateRoomTest());
     if (test)
@@ -151,7 +152,7 @@ void WalkAllRooms(uintptr_t, uintptr_t)
 }
 void ReloadActions(uintptr_t, uintptr_t)
 {
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get())
         policy->ReloadActionScripts();
 }
 void GrantAchievements(uintptr_t, uintptr_t)

@@ -6,7 +6,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
 
 namespace hom {
 
@@ -81,7 +81,7 @@ int32_t HOMGameState::Hint(int32_t mode)
         if (TryStateHint(mode))
             return 1;
     }
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (policy && policy->UsesTeleportHint()) {
         if (ShowTeleportHint(mode))
             return policy->TeleportHintCountsAsHint() ? 1 : 2;

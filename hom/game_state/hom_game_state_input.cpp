@@ -42,7 +42,7 @@ StateInput KeyEvent(StateInput::Kind kind, int32_t key)
 
 bool UsesMultiTouch()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesMultiTouch();
 }
 
@@ -251,7 +251,7 @@ void HOMGameState::KeyRoute(const StateInput& event)
     if ((KeysIgnored() && !editorEscape) || HandleSaveLevelKey(event.key))
         return;
     GameStateRooms& rooms = GameStateRooms::Current();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     const int32_t layoutKey = policy ? policy->GetLayoutEditorKey() : 112;
     if (layoutEditor) {
         if (event.key != layoutKey) {

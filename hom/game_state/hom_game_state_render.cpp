@@ -4,7 +4,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/state_journal_screen.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace hom {
 
@@ -45,7 +45,7 @@ bool HOMGameState::RenderOverUI()
     }
     RenderWorld();
     StateJournalScreen::Current().RenderOver(position, 1.0f);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->UsesDebugMenu())
         dd::DebugMenu::Instance().Render();
     if ((guideLines || ForcesGuideLines()) && screenshotState == kShotNone) {

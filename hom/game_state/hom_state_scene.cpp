@@ -23,7 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/stories/hom_story.h"
 #include "hom/save/hom_tutorial_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/presentation/sound_data.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_trigger.h"
@@ -83,7 +83,7 @@ StateEditor* HOMStateScene::CreateGridEditor(HOMGameState* state)
 
 StateActiveHint* HOMStateScene::CreateActiveHint(HOMGameState* state)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     return policy ? policy->CreateActiveHint(state) : nullptr;
 }
 
@@ -206,13 +206,13 @@ bool HOMStateScene::RefusesItem(const HOMItem* item)
 
 StateTutorial* HOMStateScene::CreateTutorial(HOMGameState* state)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     return policy ? policy->CreateTutorial(state) : nullptr;
 }
 
 StateTutorialTrigger* HOMStateScene::CreateTutorialTrigger(HOMGameState* state)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     if (!policy || !tutorial::TutorialData::Get().HasTriggers())
         return nullptr;
     return policy->CreateTutorialTrigger(state);

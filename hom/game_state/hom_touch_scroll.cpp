@@ -8,7 +8,8 @@
 #include "engine/math/screen_metrics.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
+#include "hom/sys_opt/input_policy.h"
 
 namespace hom {
 
@@ -16,14 +17,14 @@ HOMTouchScroll* HOMTouchScroll::Get()
 {
     static std::unique_ptr<HOMTouchScroll> instance;
     if (!instance)
-        if (HOMSysOpt* policy = HOMSysOpt::Get())
+        if (HOMFactoryPolicy* policy = HOMFactoryPolicy::Get())
             instance.reset(policy->CreateTouchScroll());
     return instance.get();
 }
 
 HOMTouchScroll* HOMTouchScroll::Active()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesTouchScroll() ? Get() : nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/story/help_data.h"
 
@@ -51,7 +51,7 @@ HOMHelpUI* HOMHelpUI::Get()
     HOMHelpUI*& screen = Screen();
     if (screen)
         return screen;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     screen = policy ? policy->CreateHelpUI() : nullptr;
     if (screen) {
         screen->Init();

@@ -21,7 +21,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
 #include "hom/tables/story/story_data.h"
 
 namespace hom {
@@ -61,7 +61,7 @@ bool HOMStrategyGuide::Notify(const std::string& layoutName, const std::string& 
     guide::GuideEntryInfo* entry = nullptr;
     const std::string room = GetRoomName(false);
     if (!room.empty()) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMHelpPolicy* policy = HOMHelpPolicy::Get();
         if (policy && policy->GuideUsesCheckpoints() &&
             !HOMCheckpointManager::Get().Table().Checkpoints().empty()) {
             entry = CheckpointSearch();

@@ -13,7 +13,7 @@
 #include "hom/sys_opt/save_level.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -359,7 +359,7 @@ bool HOMInventory::AddItem(const std::string& name, bool immediate, int32_t coun
                 break;
             }
         InventoryEntry* open = GetOpenContainer();
-        HOMSysOpt* opt = HOMSysOpt::Get();
+        HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
         const bool nestedRefused = entry->IsContainer() && !(opt && opt->AllowsNestedContainers());
         if (open && !nestedRefused && CountContained(open) < GetCapacity(open))
             entry->container = open;
@@ -538,7 +538,7 @@ bool HOMInventory::MoveIntoContainer(InventoryEntry* entry, InventoryEntry* cont
             return true;
         target = container->container;
     } else {
-        HOMSysOpt* opt = HOMSysOpt::Get();
+        HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
         if (entry->IsContainer() && !(opt && opt->AllowsNestedContainers()))
             return false;
         if (container) {

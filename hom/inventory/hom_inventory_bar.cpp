@@ -10,7 +10,8 @@
 #include "engine/util/string_utils.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
@@ -37,7 +38,7 @@ int32_t HOMInventory::ScrollingSlotCount() const
 
 InventorySlot* HOMInventory::CreateSlotArray(int32_t count)
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMFactoryPolicy* opt = HOMFactoryPolicy::Get();
     return opt ? opt->CreateInventorySlots(static_cast<uint32_t>(count)) : nullptr;
 }
 
@@ -49,7 +50,7 @@ int32_t HOMInventory::CountSlotWidgets(ui::UIWidget* panel)
         LOG_MSG(util::MSG_FATAL, "hom_inventory") << "--- PROGRAMMER ASSERT!!! ---";
         return 0;
     }
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
     const std::string pattern = opt ? opt->GetInventorySlotName() : "inv_slot%i";
     int32_t count = 0;
     char name[256];
@@ -66,7 +67,7 @@ int32_t HOMInventory::CountSlotWidgets(ui::UIWidget* panel)
 void HOMInventory::BindBarButtons(ui::UIWidget* panel)
 {
     groupTabs_.clear();
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
     if (!panel || !opt)
         return;
     leftArrow_ = panel->FindChild(opt->GetInventoryLeftArrowName());
@@ -422,7 +423,7 @@ const InteractiveItemVariant* HOMInventory::GetInteractionAt(const InventoryEntr
     InventorySlot* slot = SlotShowing([&](const InventoryEntry* e) { return e == entry; });
     if (!slot || !entry->item)
         return nullptr;
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
     const bool hit = opt && opt->InteractsThroughIcon() ? slot->HitTestIcon(point, true) : slot->HitTestInteract(point);
     return hit ? InteractiveItemData::Get().GetActiveVariant(entry->item->name, "", GetKeywordTest()) : nullptr;
 }

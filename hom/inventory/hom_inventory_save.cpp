@@ -14,7 +14,7 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -28,7 +28,7 @@ constexpr uint32_t kVersionMask = 0xFFFFFF00u;
 void InstallInventoryMaker()
 {
     SubgameBlockMakers::Get().inventory = []() -> std::unique_ptr<SubgameBlock> {
-        HOMSysOpt* opt = HOMSysOpt::Get();
+        HOMFactoryPolicy* opt = HOMFactoryPolicy::Get();
         return std::unique_ptr<SubgameBlock>(opt ? opt->CreateInventory() : nullptr);
     };
 }

@@ -7,7 +7,8 @@
 #include "engine/ui/widgets/ui_movie.h"
 #include "engine/util/string_utils.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
@@ -67,7 +68,7 @@ bool Contains(ui::UIWidget* widget, const math::Vec2& point)
 
 void InventorySlot::BindWidgets(ui::UIWidget* panel, int32_t index, ui::UIWidget* fx[2])
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
     if (!panel || !opt)
         return;
     const int32_t number = index + 1;
@@ -127,12 +128,13 @@ void InventorySlot::SetEntry(InventoryEntry* shown)
 
 void InventorySlot::ShowItem(const InventoryEntry& shown, int32_t count)
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
+    HOMIconPolicy* icons = HOMIconPolicy::Get();
     const ItemInfo& item = *shown.item;
     if (mainWidget) {
         mainWidget->Show();
         const bool whole = item.isMultiItem || item.maxQuantity <= 1 || count >= item.maxQuantity;
-        mainWidget->cursor = opt ? opt->GetItemCursorName(&item, whole ? 1 : 2) : "";
+        mainWidget->cursor = icons ? icons->GetItemCursorName(&item, whole ? 1 : 2) : "";
     }
     if (quantityWidget) {
         std::string text;
@@ -152,10 +154,10 @@ void InventorySlot::ShowItem(const InventoryEntry& shown, int32_t count)
     }
     if (iconWidget) {
         std::string icon;
-        if (opt && shown.IsContainer())
-            icon = opt->GetContainerIconName(item.name, owner && owner->GetOpenContainer() == &shown);
-        else if (opt)
-            icon = opt->GetSmallIconForInfo(&item);
+        if (icons && shown.IsContainer())
+            icon = icons->GetContainerIconName(item.name, owner && owner->GetOpenContainer() == &shown);
+        else if (icons)
+            icon = icons->GetSmallIconForInfo(&item);
         SetIconImage(iconWidget, icon);
     }
     if (!interactWidget)
@@ -179,7 +181,7 @@ void InventorySlot::ShowItem(const InventoryEntry& shown, int32_t count)
 
 void InventorySlot::ShowNothing()
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInventoryPolicy* opt = HOMInventoryPolicy::Get();
     if (quantityWidget) {
         quantityWidget->SetText("");
         quantityWidget->SetTextColorARGB(defaultColour);

@@ -9,7 +9,7 @@
 #include "hom/journal/hom_journal_notify.h"
 #include "hom/journal/hom_journal_page.h"
 #include "hom/journal/hom_journal_screen_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/story/story_data.h"
 
 namespace hom {
@@ -32,7 +32,7 @@ int32_t ToIndex(int32_t oneBased)
 void EnableJournals()
 {
     SubgameBlockMakers::Get().journal = []() -> std::unique_ptr<SubgameBlock> {
-        HOMSysOpt* opt = HOMSysOpt::Get();
+        HOMFactoryPolicy* opt = HOMFactoryPolicy::Get();
         return std::unique_ptr<SubgameBlock>(opt ? opt->CreateJournal() : nullptr);
     };
 }

@@ -14,7 +14,10 @@
 #include "hom/journal/hom_journal_screen_links.h"
 #include "hom/journal/hom_journal_story_tab.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/factory_policy.h"
+#include "hom/sys_opt/help_policy.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/story/story_data.h"
 
 namespace hom {
@@ -31,7 +34,7 @@ HOMJournalUI*& Screen()
 
 void SuspendTouchScroll(bool on)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     if (!policy || !policy->UsesTouchScroll())
         return;
     if (HOMTouchScroll* touch = HOMTouchScroll::Get())
@@ -85,7 +88,7 @@ HOMJournalUI* HOMJournalUI::Get()
     HOMJournalUI*& screen = Screen();
     if (screen || !JournalsEnabled())
         return screen;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     screen = policy ? policy->CreateJournalUI() : nullptr;
     if (screen)
         screen->Load();
@@ -120,7 +123,7 @@ HOMJournalUI::~HOMJournalUI()
 
 bool HOMJournalUI::DebugMenuOn() const
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode() && policy->UsesDebugMenu();
 }
 
@@ -153,7 +156,7 @@ void HOMJournalUI::Load()
 void HOMJournalUI::CreateTabs()
 {
     tabs.push_back(new HOMJournalStoryTabUI(panel));
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (policy && policy->HasJournalGoalsTab())
         tabs.push_back(new HOMJournalGoalsTabUI(panel));
 }

@@ -5,7 +5,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/links/hom_room_services.h"
 #include "hom/rooms/links/room_state_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -30,7 +30,7 @@ HOMRoom* HOMRoomCache::AcquireRoom(HOMGameState* state, bool setAside)
 {
     HOMRoom* room = nullptr;
     if (pool_.empty()) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
         room = policy ? policy->CreateRoom() : nullptr;
         if (!room)
             return nullptr;

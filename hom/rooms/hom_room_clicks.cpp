@@ -23,7 +23,9 @@
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/input_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -40,15 +42,16 @@ constexpr float kMessageSeconds = 4.0f;
 constexpr int32_t kNextBackgroundKeys[] = {33, 190};
 constexpr int32_t kPreviousBackgroundKeys[] = {34, 188};
 
-bool PolicySays(bool (HOMSysOpt::*answer)(), bool fallback)
+template <class Policy>
+bool PolicySays(bool (Policy::*answer)(), bool fallback)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    Policy* policy = Policy::Get();
     return policy ? (policy->*answer)() : fallback;
 }
 
 bool CombinationAllowed(int32_t kind)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return !policy || policy->AllowsCombination(kind);
 }
 
@@ -71,7 +74,7 @@ bool HOMRoom::IsEditing()
 
 background::BGScene* HOMRoom::EditableBackground() const
 {
-    return PolicySays(&HOMSysOpt::AllowsEditors, false) ? GetCurrentBackground() : nullptr;
+    return PolicySays(&HOMDeveloperPolicy::AllowsEditors, false) ? GetCurrentBackground() : nullptr;
 }
 
 void HOMRoom::OnKeyDown(int32_t key)
@@ -104,7 +107,7 @@ void HOMRoom::OnKeyHeld(int32_t key)
 
 void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& position)
 {
-    if (PolicySays(&HOMSysOpt::UsesTouchInput, false))
+    if (PolicySays(&HOMInputPolicy::UsesTouchInput, false))
         ClearHovered();
     idleTimer.Restart();
     const math::Vec2 moved = position - input::Mouse::Instance().pointers[0].previous;
@@ -190,7 +193,7 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         SequencesBusy(true))
         return;
     RoomCarriedItem& drag = RoomCarriedItem::Current();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     const ItemInfo* carried = drag.Carried();
     const bool offset = carried && policy && policy->HoversWithCarriedItem();
     HOMItem* hit = drag.HitTestAt(position, this, true, offset);
@@ -222,7 +225,7 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
 
     if (carried) {
         const bool clickThrough = hit && hit->info && hit->info->combinationClickThru;
-        if (!hit && PolicySays(&HOMSysOpt::ReleasesOnEmptyClick, true)) {
+        if (!hit && PolicySays(&HOMInputPolicy::ReleasesOnEmptyClick, true)) {
             drag.Release(true, true);
             ShowText(GetCombineFailedKey(), kMessageSeconds, 0);
             return;
@@ -266,7 +269,8 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
     if (!ItemUseLinks::Current().StartItemTransition(hit->info->flyInFX, hit)) {
         // Without a fly-in the item reaches the bar at once.
         const std::string name = hit->info->name;
-        hit->RunAction(policy ? policy->GetPickupAction() : "HIDE_ITEM");
+        HOMInventoryPolicy* pickup = HOMInventoryPolicy::Get();
+        hit->RunAction(pickup ? pickup->GetPickupAction() : "HIDE_ITEM");
         if (HOMInventory::Current().AddItem(name, true, 1))
             OnInventoryItemFound(name);
     }

@@ -8,7 +8,8 @@
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/links/room_carried_item.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
 
@@ -43,9 +44,9 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
         HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockUI))
         return;
     RoomCarriedItem& drag = RoomCarriedItem::Current();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* input = HOMInputPolicy::Get();
     const ItemInfo* carried = drag.Carried();
-    const bool combine = carried && (!policy || policy->AllowsCombination(2));
+    const bool combine = carried && (!input || input->AllowsCombination(2));
     if (down) {
         ReturnCarried();
         return;
@@ -92,10 +93,11 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
                 ReturnCarried();
             return;
         }
-        const bool fromUI = policy && policy->PlaysPickupSound();
+        HOMInventoryPolicy* pickup = HOMInventoryPolicy::Get();
+        const bool fromUI = pickup && pickup->PlaysPickupSound();
         services.PlayItemEvent(entry->item, fromUI ? kEventOnPickupFromUI : kEventOnPickup, true);
         drag.Start(entry->item);
-        if (policy && policy->ShowsPickupTooltip())
+        if (pickup && pickup->ShowsPickupTooltip())
             ShowText(entry->item->tooltip, kMessageSeconds, 0);
         return;
     }

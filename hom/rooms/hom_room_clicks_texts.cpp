@@ -15,7 +15,7 @@
 #include "hom/rooms/links/room_carried_item.h"
 #include "hom/rooms/room_text_display.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/items/item_data.h"
 
@@ -55,7 +55,7 @@ void HOMRoom::ShowHoverInfo(const ItemInfo* record, HOMItem* item)
     const ItemInfo* shown = item ? item->info : record;
     if (ItemUseLinks::Current().TutorialRefuses(shown))
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     const ItemInfo* carried = RoomCarriedItem::Current().Carried();
     if (policy && policy->ShowsCombineFailedOnHover() && carried && shown) {
         ShowCombineFailed(carried, shown);

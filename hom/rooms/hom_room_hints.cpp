@@ -15,7 +15,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/links/hom_room_hints_services.h"
 #include "hom/rooms/links/room_state_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/items/item_data.h"
@@ -70,7 +71,7 @@ bool HOMRoom::UsesCombinationHints()
 {
     if (info && info->enableCombiHints)
         return true;
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMHelpPolicy* opt = HOMHelpPolicy::Get();
     return opt && opt->UsesAlternateHintSearch(this);
 }
 
@@ -174,7 +175,7 @@ bool HOMRoom::CollectUses(const ItemInfo* source, HOMItem* item, std::vector<Use
     RoomHintServices& hints = RoomHintServices::Current();
     ItemServices& services = GetItemServices();
 
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMInputPolicy* opt = HOMInputPolicy::Get();
     const CombosByItem* combos = CombinationData::Get().FindCombos(sourceName);
     if (opt && opt->AllowsCombination(1) && combos) {
         for (const CombinationInfo* combo : combos->combos) {

@@ -10,7 +10,8 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/links/room_carried_item.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
@@ -28,7 +29,7 @@ void DefaultCursor()
 
 void CarriedCursor(const ItemInfo* carried)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     WindowCursorManager* cursors = WindowCursorManager::Live();
     if (policy && cursors)
         cursors->SetCursor(policy->GetItemCursorName(carried, kDragCursor), false, false);
@@ -53,7 +54,7 @@ void HOMRoom::HoverPass(bool active)
         DefaultCursor();
         return;
     }
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     const int32_t pointers = policy && policy->UsesMultiTouch() ? kPointerCount : 1;
     RoomCarriedItem& drag = RoomCarriedItem::Current();
     HOMInteractionManager& locks = HOMInteractionManager::Get();

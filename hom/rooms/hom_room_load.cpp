@@ -24,7 +24,8 @@
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
+#include "hom/sys_opt/developer_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
@@ -49,7 +50,7 @@ bool DeveloperNameChecks(bool embedded)
 {
     if (embedded)
         return false;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->IsDeveloperMode();
 }
 
@@ -140,7 +141,7 @@ bool HOMRoom::Load(const std::string& roomName)
     refreshRequested = true;
     std::fill(std::begin(pointerDragging), std::end(pointerDragging), false);
 
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMContentPolicy* policy = HOMContentPolicy::Get();
     if (!parentRoom && !embedded && policy && policy->SwitchesSubgames() && !record->subgame.empty()) {
         if (ProfileInfo* profile = HOMProfileData::Get().GetCurrent()) {
             const std::string old = profile->currentSubgame ? profile->currentSubgame->name : DefaultSubgameName();

@@ -5,7 +5,7 @@
 #include "engine/puzzle/puzzle.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace hom {
 
@@ -15,7 +15,7 @@ constexpr const char* kPuzzleKind = "puzzle";
 
 bool EditorsAllowed()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->AllowsEditors();
 }
 

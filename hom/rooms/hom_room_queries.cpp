@@ -16,7 +16,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/item_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -29,7 +29,7 @@ bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPoint
 
 bool MultiTouch()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesMultiTouch();
 }
 

@@ -23,7 +23,7 @@
 #include "hom/rooms/links/room_link_source.h"
 #include "hom/rooms/links/room_state_links.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -110,7 +110,7 @@ void HOMRoom::TickPrecache()
 
 bool HOMRoom::WantsPrecache()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     return policy && policy->UsesRoomPrecache();
 }
 
@@ -157,7 +157,7 @@ void HOMRoom::Render(const math::Vec2& offset, float viewScale)
 
 void HOMRoom::RenderOverlay(const math::Vec2& offset, float viewScale)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     if (!policy || !policy->RendersItemStatesSeparately())
         return;
     // The mark tells the items that this is the pass that draws them.

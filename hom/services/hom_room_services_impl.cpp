@@ -18,7 +18,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/effects/unified_environment_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -94,7 +94,7 @@ void HOMRoomServices::StartAmbient(HOMRoom* room, const std::string& name, bool 
 {
     HOMAmbientSFX* ambient = FindAmbient(room);
     if (!ambient) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
         ambient = policy ? policy->CreateAmbientSFX() : nullptr;
         if (!ambient)
             return;
@@ -156,7 +156,7 @@ void HOMRoomServices::RemoveEnvironment(HOMRoom* room)
 bool HOMRoomServices::CreateFrame(HOMRoom* room, const std::string& name)
 {
     DeleteFrame(room);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     std::unique_ptr<HOMRoomFrame> frame(policy ? policy->CreateRoomFrame(room) : nullptr);
     if (!frame || !frame->Load(name))
         return false;

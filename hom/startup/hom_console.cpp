@@ -23,7 +23,7 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -271,7 +271,7 @@ bool HOMConsole::Execute(const std::string& line)
     if (!record || !record->function)
         return false;
     if (record->needsDeveloperMode) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
         if (!policy || !policy->IsDeveloperMode())
             return true;
     }

@@ -212,8 +212,8 @@ std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b)
 
 std::string IndexedName(const std::string& base, int32_t a, int32_t b)
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
-    return opt ? opt->FormatIndexedName(base, a, b) : MakeIndexedName(base, a, b);
+    HOMIconPolicy* icons = HOMIconPolicy::Get();
+    return icons ? icons->FormatIndexedName(base, a, b) : MakeIndexedName(base, a, b);
 }
 
 HOMSysOpt::HOMSysOpt() { instance = this; }
@@ -418,40 +418,43 @@ void HOMSysOpt::Shutdown()
     stage = 5;
 }
 
-HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+HOMRoom* HOMFactoryPolicy::CreateRoom() { return new HOMRoom; }
 
 // The overlay gives the holder its parent room.
-HOMMinigameHolder* HOMSysOpt::CreateMinigameHolder(HOMMinigameOverlay*) { return new HOMMinigameHolder(nullptr); }
+HOMMinigameHolder* HOMFactoryPolicy::CreateMinigameHolder(HOMMinigameOverlay*)
+{
+    return new HOMMinigameHolder(nullptr);
+}
 
-HOMActiveHint* HOMSysOpt::CreateActiveHint(HOMGameState* state) { return new HOMActiveHint(state); }
+HOMActiveHint* HOMFactoryPolicy::CreateActiveHint(HOMGameState* state) { return new HOMActiveHint(state); }
 
-HOMAudio* HOMSysOpt::CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer)
+HOMAudio* HOMFactoryPolicy::CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer)
 {
     return new HOMAudio(soundMapFile, layer);
 }
 
-HOMAmbientSFX* HOMSysOpt::CreateAmbientSFX() { return new HOMAmbientSFX(HOMAudioManager::Get()); }
+HOMAmbientSFX* HOMFactoryPolicy::CreateAmbientSFX() { return new HOMAmbientSFX(HOMAudioManager::Get()); }
 
-HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
+HOMDragItem* HOMFactoryPolicy::CreateDragItem() { return new HOMDragItem; }
 
-HOMRoomFrame* HOMSysOpt::CreateRoomFrame(HOMRoom* room) { return room ? new HOMRoomFrame(room) : nullptr; }
+HOMRoomFrame* HOMFactoryPolicy::CreateRoomFrame(HOMRoom* room) { return room ? new HOMRoomFrame(room) : nullptr; }
 
-HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
+HOMGoalManager* HOMFactoryPolicy::CreateGoalManager() { return new HOMGoalManager; }
 
-HOMTouchScroll* HOMSysOpt::CreateTouchScroll() { return new HOMTouchScroll; }
-HOMRoomTest* HOMSysOpt::CreateRoomTest() { return new HOMRoomTest; }
+HOMTouchScroll* HOMFactoryPolicy::CreateTouchScroll() { return new HOMTouchScroll; }
+HOMRoomTest* HOMFactoryPolicy::CreateRoomTest() { return new HOMRoomTest; }
 
-HOMCursorFXManager* HOMSysOpt::CreateCursorFXManager() { return new HOMCursorFXManager; }
+HOMCursorFXManager* HOMFactoryPolicy::CreateCursorFXManager() { return new HOMCursorFXManager; }
 
-InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
+InventorySlot* HOMFactoryPolicy::CreateInventorySlots(uint32_t count)
 {
     // Null, not an exception, when the array cannot be had.
     return new (std::nothrow) InventorySlot[count];
 }
 
-HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
+HOMInventory* HOMFactoryPolicy::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
 
-std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
+std::string HOMIconPolicy::GetItemCursorName(const ItemInfo* record, int32_t kind)
 {
     if (kind < 0 || kind > 3)
         return "";
@@ -466,12 +469,12 @@ std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
     return table[kind];
 }
 
-std::string HOMSysOpt::FormatIndexedName(const std::string& base, int32_t a, int32_t b)
+std::string HOMIconPolicy::FormatIndexedName(const std::string& base, int32_t a, int32_t b)
 {
     return MakeIndexedName(base, a, b);
 }
 
-std::string HOMSysOpt::FormatCount(int32_t count, int32_t total, bool showTotal)
+std::string HOMInventoryPolicy::FormatCount(int32_t count, int32_t total, bool showTotal)
 {
     count = std::clamp(count, 0, 99);
     total = std::clamp(total, 0, 99);
@@ -483,7 +486,7 @@ std::string HOMSysOpt::FormatCount(int32_t count, int32_t total, bool showTotal)
     return text;
 }
 
-bool HOMSysOpt::GetRotateIcons(std::string* off, std::string* over, std::string* click)
+bool HOMScenePolicy::GetRotateIcons(std::string* off, std::string* over, std::string* click)
 {
     if (off)
         *off = "icon_rotate_off";
@@ -494,7 +497,7 @@ bool HOMSysOpt::GetRotateIcons(std::string* off, std::string* over, std::string*
     return true;
 }
 
-ui::UIWidget* HOMSysOpt::FindNumbered(ui::UIWidget* panel, int32_t kind, const std::string& first,
+ui::UIWidget* HOMHOListPolicy::FindNumbered(ui::UIWidget* panel, int32_t kind, const std::string& first,
                                   const std::string& second, const char* numbered)
 {
     if (kind == 1)
@@ -512,7 +515,7 @@ ui::UIWidget* HOMSysOpt::FindNumbered(ui::UIWidget* panel, int32_t kind, const s
     return nullptr;
 }
 
-ui::UIWidget* HOMSysOpt::FindHOList(ui::UIWidget* panel, int32_t kind)
+ui::UIWidget* HOMHOListPolicy::FindHOList(ui::UIWidget* panel, int32_t kind)
 {
     if (!panel)
         return nullptr;
@@ -520,14 +523,14 @@ ui::UIWidget* HOMSysOpt::FindHOList(ui::UIWidget* panel, int32_t kind)
     return kind == 1 || kind == 2 ? found : AsList(found);
 }
 
-ui::UIWidget* HOMSysOpt::FindLeaveButton(ui::UIWidget* panel, int32_t kind)
+ui::UIWidget* HOMHOListPolicy::FindLeaveButton(ui::UIWidget* panel, int32_t kind)
 {
     if (!panel)
         return nullptr;
     return FindNumbered(panel, kind, GetLeaveButtonName(), GetSecondLeaveButtonName(), "ho_leave%i");
 }
 
-ui::UIWidget* HOMSysOpt::FindHOScrollList(ui::UIWidget* panel, int32_t kind)
+ui::UIWidget* HOMHOListPolicy::FindHOScrollList(ui::UIWidget* panel, int32_t kind)
 {
     if (!panel)
         return nullptr;
@@ -540,7 +543,7 @@ ui::UIWidget* HOMSysOpt::FindHOScrollList(ui::UIWidget* panel, int32_t kind)
     return panel->FindChild(GetHOSpriteScrollListName());
 }
 
-bool HOMSysOpt::AllowsCombination(int32_t kind)
+bool HOMInputPolicy::AllowsCombination(int32_t kind)
 {
     if (kind == 0)
         return true;
@@ -549,7 +552,7 @@ bool HOMSysOpt::AllowsCombination(int32_t kind)
     return false;
 }
 
-float HOMSysOpt::GetRatioByKind(int32_t kind, int32_t /*difficulty*/)
+float HOMMinigamePolicy::GetRatioByKind(int32_t kind, int32_t /*difficulty*/)
 {
     if (kind == 1)
         return 0.33f;
@@ -558,13 +561,13 @@ float HOMSysOpt::GetRatioByKind(int32_t kind, int32_t /*difficulty*/)
     return 0.5f;
 }
 
-int32_t HOMSysOpt::GetDebugMenuKey(bool& needsCtrl)
+int32_t HOMDeveloperPolicy::GetDebugMenuKey(bool& needsCtrl)
 {
     needsCtrl = true;
     return 68;
 }
 
-int32_t HOMSysOpt::GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt)
+int32_t HOMDeveloperPolicy::GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt)
 {
     ctrl = true;
     shift = true;
@@ -572,13 +575,13 @@ int32_t HOMSysOpt::GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt)
     return 67;
 }
 
-bool HOMSysOpt::IsDeveloperMode()
+bool HOMDeveloperPolicy::IsDeveloperMode()
 {
     GameApp* app = GameApp::Get();
     return !app || app->IsCheatModeOn();
 }
 
-void HOMSysOpt::ReloadScripts()
+void HOMDeveloperPolicy::ReloadScripts()
 {
     script::StateCache::Instance().Clear(false);
     // Entries in use stay with their owners; the released ones are read afresh.
@@ -601,13 +604,13 @@ void HOMSysOpt::ReloadScripts()
         cutscenes->Reload();
 }
 
-void HOMSysOpt::ReloadActionScripts()
+void HOMDeveloperPolicy::ReloadActionScripts()
 {
     LOG_MSG(util::MSG_COMMENT, "hom_sysopt") << "Reloading action scripts...";
     LoadActionScripts(false);
 }
 
-std::string HOMSysOpt::GetSurveyURL()
+std::string HOMContentPolicy::GetSurveyURL()
 {
     if (surveyAddress.empty()) {
         script::StateCache& cache = script::StateCache::Instance();
@@ -629,19 +632,19 @@ std::string HOMSysOpt::GetSurveyURL()
     return surveyAddress;
 }
 
-bool HOMSysOpt::IsSurveyEdition()
+bool HOMContentPolicy::IsSurveyEdition()
 {
     GameApp* app = GameApp::Get();
     return app && app->IsSurveyVersion();
 }
 
-bool HOMSysOpt::IsCollectorsEdition()
+bool HOMContentPolicy::IsCollectorsEdition()
 {
     GameApp* app = GameApp::Get();
     return app && app->IsCollectorsEdition();
 }
 
-void HOMSysOpt::RegisterMinigameSaveData()
+void HOMContentPolicy::RegisterMinigameSaveData()
 {
     MinigameSaveRegistry* registry = GetMinigameSaveRegistry();
     if (!registry)
@@ -670,7 +673,7 @@ void HOMSysOpt::RegisterMinigameSaveData()
         registry->RegisterKind(kind);
 }
 
-void HOMSysOpt::LoadActionScripts(bool reportProgress)
+void HOMDeveloperPolicy::LoadActionScripts(bool reportProgress)
 {
     const std::vector<std::string> files = script::GetScriptFileSource().FindFiles("actions", "txt");
     ActionScriptStore* store = GetActionScriptStore();
@@ -688,7 +691,7 @@ void HOMSysOpt::LoadActionScripts(bool reportProgress)
                                              << (store ? store->ErrorCount() : 0) << " errors";
 }
 
-std::string HOMSysOpt::IndexedIcon(const std::string& name, const std::string& plain, int32_t count,
+std::string HOMIconPolicy::IndexedIcon(const std::string& name, const std::string& plain, int32_t count,
                                    bool asksInventory)
 {
     // A negative count is the current inventory's count of the item, at
@@ -703,24 +706,24 @@ std::string HOMSysOpt::IndexedIcon(const std::string& name, const std::string& p
     return plain + "_" + std::to_string(count);
 }
 
-std::string HOMSysOpt::GetIndexedSmallIconName(const std::string& name, int32_t count)
+std::string HOMIconPolicy::GetIndexedSmallIconName(const std::string& name, int32_t count)
 {
     return IndexedIcon(name, GetSmallIconName(name), count, true);
 }
 
-std::string HOMSysOpt::GetSmallIconForInfo(const ItemInfo* record)
+std::string HOMIconPolicy::GetSmallIconForInfo(const ItemInfo* record)
 {
     if (!record)
         return "";
     return record->useIndexedIcon ? GetIndexedSmallIconName(record->name, -1) : GetSmallIconName(record->name);
 }
 
-std::string HOMSysOpt::GetIndexedIconName(const std::string& name, int32_t count)
+std::string HOMIconPolicy::GetIndexedIconName(const std::string& name, int32_t count)
 {
     return IndexedIcon(name, GetLargeIconName(name), count, AllowsIndexedIcons());
 }
 
-std::string HOMSysOpt::GetIconForInfo(const ItemInfo* record)
+std::string HOMIconPolicy::GetIconForInfo(const ItemInfo* record)
 {
     if (!record)
         return "";
@@ -729,7 +732,7 @@ std::string HOMSysOpt::GetIconForInfo(const ItemInfo* record)
     return GetLargeIconName(record->name);
 }
 
-std::string HOMSysOpt::GetContainerIconOrEmpty(const char* name, bool isOpened)
+std::string HOMIconPolicy::GetContainerIconOrEmpty(const char* name, bool isOpened)
 {
     return name ? GetContainerIconName(name, isOpened) : "";
 }

@@ -1,10 +1,10 @@
 // The policy object's base answers about scene items.
 #include "hom/items/hom_item.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
-void HOMSysOpt::OnItemDone(HOMItem* item) { MarkItemDone(item); }
+void HOMScenePolicy::OnItemDone(HOMItem* item) { MarkItemDone(item); }
 
 void MarkItemDone(HOMItem* item)
 {

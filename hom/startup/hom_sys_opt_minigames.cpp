@@ -2,12 +2,13 @@
 #include "engine/app/game_application.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/help_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 
-void HOMSysOpt::ShowMinigameHint(HOMMinigameBase* minigame, bool opening)
+void HOMHelpPolicy::ShowMinigameHint(HOMMinigameBase* minigame, bool opening)
 {
     if (!minigame || !minigame->room || !minigame->data)
         return;
@@ -15,7 +16,7 @@ void HOMSysOpt::ShowMinigameHint(HOMMinigameBase* minigame, bool opening)
                                    opening ? 0 : -1, 0);
 }
 
-bool HOMSysOpt::AllowsCheats()
+bool HOMDeveloperPolicy::AllowsCheats()
 {
     GameApp* app = GameApp::Get();
     return app && app->IsCheatModeOn();

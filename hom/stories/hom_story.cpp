@@ -12,7 +12,8 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/stories/hom_story_obj.h"
 #include "hom/stories/hom_story_summary.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
+#include "hom/sys_opt/developer_policy.h"
 #include "hom/tables/story/story_data.h"
 
 namespace hom {
@@ -137,7 +138,7 @@ void HOMStory::Start(const std::string& reference, bool withoutInterface)
     if (text)
         text->SetText(object->GetText());
 
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMContentPolicy* policy = HOMContentPolicy::Get();
     HOMGameRMS* store = HOMGameRMS::Get();
     if (unlocksOnStart && policy && store && policy->AllowsStoryUnlock()) {
         const std::string suffix = policy->GetUnlockedSuffix();
@@ -238,7 +239,7 @@ void HOMStory::Render(bool force)
 
 bool HOMStory::OnKey(int32_t key)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->IsDeveloperMode()) {
         if (key == kKeyF8) {
             CreateObject();

@@ -10,7 +10,8 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -221,8 +222,9 @@ void HOMItemTransitionGenSprite::OnComplete()
 
 std::string HOMItemTransitionGenSprite::GetIconName(bool* isIcon)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    if (room && item && !(policy && policy->TransitionUsesRecordIcon())) {
+    HOMInventoryPolicy* flights = HOMInventoryPolicy::Get();
+    HOMIconPolicy* icons = HOMIconPolicy::Get();
+    if (room && item && !(flights && flights->TransitionUsesRecordIcon())) {
         bool isName = false;
         const std::string picture = item->GetImagePath(isName);
         if (isIcon)
@@ -232,13 +234,13 @@ std::string HOMItemTransitionGenSprite::GetIconName(bool* isIcon)
     if (isIcon)
         *isIcon = true;
     const ItemInfo* record = GetRecord();
-    if (!record || !policy)
+    if (!record || !icons)
         return std::string();
-    if (!record->addInventory.empty() && policy->TransitionUsesTargetIcon()) {
+    if (!record->addInventory.empty() && flights->TransitionUsesTargetIcon()) {
         const ItemInfo* becomes = ItemData::Get().Find(record->addInventory);
-        return becomes ? policy->GetIconForInfo(becomes) : policy->GetLargeIconName(record->addInventory);
+        return becomes ? icons->GetIconForInfo(becomes) : icons->GetLargeIconName(record->addInventory);
     }
-    return policy->GetIconForInfo(record);
+    return icons->GetIconForInfo(record);
 }
 
 void HOMItemTransitionGenSprite::UpdateTargetFromInventory(float /*dt*/)

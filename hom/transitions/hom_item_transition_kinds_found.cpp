@@ -8,7 +8,7 @@
 #include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/item_transition_links.h"
@@ -55,7 +55,7 @@ void HOMItemTransitionFoundToUI::OnStart()
     const ItemInfo* record = GetRecord();
     std::string image = params;
     if (image.empty()) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMIconPolicy* policy = HOMIconPolicy::Get();
         if (item && util::EqualsNoCase(item->GetKindName(), "sprite"))
             image = ItemImage(item);
         else if (policy)

@@ -2,7 +2,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/save/item_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 
@@ -17,7 +17,7 @@ const math::Vec2 kDefaultTarget{0.5f, 0.96f};
 
 bool BlocksInput()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInventoryPolicy* policy = HOMInventoryPolicy::Get();
     return policy && policy->InventoryFlightBlocksInput();
 }
 
@@ -54,7 +54,7 @@ void HOMItemTransitionGoInv::Launch(bool toSlot, const std::string& slotName)
     }
     Setup(image, start, target, kPopSeconds, kFlightSeconds);
     if (item && runPickupAction) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMInventoryPolicy* policy = HOMInventoryPolicy::Get();
         item->RunAction(policy ? policy->GetPickupAction() : "HIDE_ITEM");
     }
     HOMItemTransitionGenSprite::OnStart();

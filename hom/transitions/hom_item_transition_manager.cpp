@@ -11,7 +11,7 @@
 #include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
@@ -243,7 +243,7 @@ HOMItemTransition* StartGoInvTransition(HOMRoom* room, const ItemInfo* record, c
 {
     if (!record)
         return nullptr;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInventoryPolicy* policy = HOMInventoryPolicy::Get();
     const std::string name = key.empty() && policy ? policy->GetGoInvTransition() : key;
     return HOMItemTransitionManager::Get().StartForInfo(name, record, room, nullptr, count);
 }

@@ -14,7 +14,7 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tutorial/hom_tutorial_ui.h"
 
 namespace hom {
@@ -135,7 +135,7 @@ void HOMTutorialDialog::Fire()
 void HOMTutorialDialog::Show(const std::string& text)
 {
     HOMRoom* room = HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive());
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     if (!room || !policy)
         return;
     // A dialog of no scene would close as it opens, unseen: the step would

@@ -22,7 +22,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
@@ -147,7 +147,7 @@ void HOMTutorialUI::Open(const std::string& /*openAnimation*/, const std::string
 
 void HOMTutorialUI::SetText()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     const std::string text = policy ? policy->GetTutorialMessage(*record_) : record_->Message;
     if (!bubble_ || !bubbleHasSkin_) {
         textBox_->SetText(text);

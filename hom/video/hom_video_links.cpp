@@ -4,7 +4,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/video/hom_video_overlay.h"
 #include "hom/video/hom_video_state.h"
 
@@ -28,7 +28,7 @@ HOMVideoActionLinks& HOMVideoActionLinks::Get()
 
 bool HOMVideoActionLinks::PlayVideo(const std::string& name, const std::string& returnState)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     auto* state = dynamic_cast<HOMVideoState*>(policy ? policy->GetVideoState() : nullptr);
     if (!state) {
         LogUnavailable("A video state is", "play video '" + name + "'");

@@ -10,7 +10,7 @@
 #include "engine/vfx/render_target_quad.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/room_transitions/hom_room_transition.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -116,7 +116,7 @@ HOMOverlayStateFade::~HOMOverlayStateFade()
 void HOMOverlayStateFade::Start()
 {
     ScreenImageSize(imageWidth, imageHeight);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     const auto bits = static_cast<uint32_t>(policy ? policy->GetRenderTargetDepth() : 32);
     image = AcquireScreenImage(imageWidth, imageHeight, bits, "HOMOverlayStateFade::Start", __LINE__);
     if (!image) {

@@ -8,7 +8,7 @@
 #include "hom/sys_opt/play_view.h"
 #include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/hom_overlay.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -22,7 +22,7 @@ std::vector<HOMBackgroundBlur*>& LiveBlurs()
 
 bool OpaqueRoomBlur()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     return !policy || policy->UsesOpaqueRoomBlur();
 }
 

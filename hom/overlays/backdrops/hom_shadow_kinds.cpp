@@ -10,7 +10,7 @@
 #include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/room_transitions/hom_room_transition.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -50,7 +50,7 @@ void HOMBackgroundCache::OnStart()
     if (image)
         return;
     ScreenImageSize(imageWidth, imageHeight);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     const auto bits = static_cast<uint32_t>(policy ? policy->GetRenderTargetDepth() : 32);
     image = Graphics::AcquireCacheImage(imageWidth, imageHeight, bits, __FILE__, "HOMBackgroundCache::OnStart",
                                         __LINE__);

@@ -6,7 +6,7 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/factory_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -15,7 +15,7 @@ namespace {
 
 HOMMinigameHolder* MakeHolder(HOMMinigameOverlay* overlay, HOMRoom* parentRoom)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMFactoryPolicy* policy = HOMFactoryPolicy::Get();
     HOMMinigameHolder* made = policy ? policy->CreateMinigameHolder(overlay) : nullptr;
     if (!made)
         made = new HOMMinigameHolder(parentRoom);

@@ -10,7 +10,8 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -37,7 +38,7 @@ void AddToInventory(const std::string& item, int32_t count, HOMRoom* room)
 
 bool IconButtons()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInventoryPolicy* policy = HOMInventoryPolicy::Get();
     return policy && policy->InteractsThroughIcon();
 }
 
@@ -124,9 +125,10 @@ bool HOMRewardPopup::Show(const std::string& item, const std::string& message, i
         return false;
     }
     count = amount;
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    const std::string key =
-        !record->flyInFX.empty() ? record->flyInFX : (policy ? policy->GetGoInvTransition() : std::string());
+    HOMInventoryPolicy* inventoryPolicy = HOMInventoryPolicy::Get();
+    const std::string key = !record->flyInFX.empty()
+                                ? record->flyInFX
+                                : (inventoryPolicy ? inventoryPolicy->GetGoInvTransition() : std::string());
     HOMAudioManager::Get().PlayItemInfoEvent(record, HOMAudioManager::kOnInventory);
     transition = StartGoInvTransition(room, record, key, amount);
     if (transition) {
@@ -142,9 +144,10 @@ bool HOMRewardPopup::Show(const std::string& item, const std::string& message, i
         if (iconWidget) {
             const std::string sprite = transition ? transition->GetSpriteName() : std::string();
             std::string icon = sprite;
-            if (icon.empty() && policy)
-                icon = record->useIndexedIcon ? policy->GetIndexedIconName(record->name, amount)
-                                              : policy->GetIconForInfo(record);
+            HOMIconPolicy* icons = HOMIconPolicy::Get();
+            if (icon.empty() && icons)
+                icon = record->useIndexedIcon ? icons->GetIndexedIconName(record->name, amount)
+                                              : icons->GetIconForInfo(record);
             iconWidget->SetImage(0, icon);
             const bool hasOn = IconButtons() && ui::SpriteSet::Get().FindInstance(icon + "_on");
             iconWidget->SetImage(1, hasOn ? icon + "_on" : std::string());
