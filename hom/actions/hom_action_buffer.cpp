@@ -1,7 +1,7 @@
 #include "hom/actions/hom_action_buffer.h"
 
 #include "hom/rooms/hom_room.h"
-#include "hom/save/save_hooks.h"
+#include "hom/save/save_events.h"
 
 namespace hom {
 
@@ -13,10 +13,11 @@ HOMActionBuffer& HOMActionBuffer::Get()
 
 HOMActionBuffer::HOMActionBuffer()
 {
-    SaveHooks::Get().clearActionBuffer = [] { HOMActionBuffer::Get().ClearAll(); };
+    // A change of profile or a reset drops what the old profile buffered.
+    RunStateClearedEvent().Subscribe(this, [](HOMGameRMS*, void*, void*) { HOMActionBuffer::Get().ClearAll(); }, nullptr);
 }
 
-HOMActionBuffer::~HOMActionBuffer() { SaveHooks::Get().clearActionBuffer = nullptr; }
+HOMActionBuffer::~HOMActionBuffer() { RunStateClearedEvent().Unsubscribe(this); }
 
 void HOMActionBuffer::Add(const std::string& roomName, const std::string& actionName, const std::string& itemName)
 {

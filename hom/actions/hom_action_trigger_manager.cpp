@@ -13,6 +13,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/save_events.h"
 #include "hom/tables/action_data.h"
 
 namespace hom {
@@ -20,6 +21,8 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_action_trigger_manager";
+
+void OnKeywordChanged(std::string*, void*, void*) { HOMActionTriggerManager::Get().RequestTest(false); }
 
 bool Contains(const HOMActionTriggerManager::TriggerList& list, const ActionTriggerInfo* trigger)
 {
@@ -63,7 +66,7 @@ HOMActionTriggerManager::HOMActionTriggerManager()
     SaveHooks& hooks = SaveHooks::Get();
     hooks.SetOwner(HOMSaveBlock::ActionTriggers, this);
     // Any keyword change may let a trigger fire.
-    hooks.recheckTriggers = [] { HOMActionTriggerManager::Get().RequestTest(false); };
+    KeywordChangedEvent().Subscribe(this, &OnKeywordChanged, nullptr);
 }
 
 HOMActionTriggerManager::~HOMActionTriggerManager()
@@ -71,7 +74,7 @@ HOMActionTriggerManager::~HOMActionTriggerManager()
     SaveHooks& hooks = SaveHooks::Get();
     if (hooks.Owner(HOMSaveBlock::ActionTriggers) == this)
         hooks.SetOwner(HOMSaveBlock::ActionTriggers, nullptr);
-    hooks.recheckTriggers = nullptr;
+    KeywordChangedEvent().Unsubscribe(this);
     if (Installed() == this)
         Install(nullptr);
 }

@@ -11,7 +11,7 @@
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
-#include "hom/save/save_hooks.h"
+#include "hom/save/save_events.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 
@@ -53,10 +53,12 @@ HOMChapterManager& HOMChapterManager::Get()
 
 HOMChapterManager::HOMChapterManager()
 {
-    SaveHooks::Get().clearCurrentChapter = [] { HOMChapterManager::Get().ResetProgress(); };
+    // A change of profile or a reset forgets the chapter being started.
+    RunStateClearedEvent().Subscribe(this, [](HOMGameRMS*, void*, void*) { HOMChapterManager::Get().ResetProgress(); },
+                                     nullptr);
 }
 
-HOMChapterManager::~HOMChapterManager() { SaveHooks::Get().clearCurrentChapter = nullptr; }
+HOMChapterManager::~HOMChapterManager() { RunStateClearedEvent().Unsubscribe(this); }
 
 void HOMChapterManager::ResetProgress()
 {
@@ -69,7 +71,7 @@ void HOMChapterManager::ResetProgress()
 void HOMChapterManager::Shutdown()
 {
     ResetProgress();
-    SaveHooks::Get().clearCurrentChapter = nullptr;
+    RunStateClearedEvent().Unsubscribe(this);
 }
 
 bool HOMChapterManager::StartChapter(const std::string& name, bool reached, bool loadRoom)
@@ -141,8 +143,6 @@ void HOMChapterManager::ChangeSubgame(ChapterInfo& chapter)
         return;
     subgameChanging.Notify(&chapter);
     profile->SetSubgame(room->subgame);
-    if (Hooks().subgameChanged)
-        Hooks().subgameChanged();
     LOG_MSG(util::MSG_COMMENT, kSource) << "Changing profile mode from '" << current << "' to '" << room->subgame
                                         << "' when starting chapter '" << chapter.Name << "' ...";
 }

@@ -13,6 +13,7 @@
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/save_events.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 
@@ -44,6 +45,11 @@ HOMRoom* ActiveRoom()
 }
 
 // An inventory entry that reached its maximum is the event "invitem" of its item.
+void OnKeywordChanged(std::string* name, void*, void*)
+{
+    HOMCheckpointManager::Get().PostEvent(HOMCheckpointManager::kKeywordEvent, *name, nullptr, nullptr, true);
+}
+
 void OnInventoryFilled(HOMInventory* /*inventory*/, ItemInfo* item, void* self, void* /*user*/)
 {
     static_cast<HOMCheckpointManager*>(self)->PostEvent(HOMCheckpointManager::kInvItemEvent, item->name, nullptr,
@@ -73,9 +79,7 @@ HOMCheckpointManager::HOMCheckpointManager()
     SaveHooks& hooks = SaveHooks::Get();
     hooks.SetOwner(HOMSaveBlock::Checkpoints, this);
     // A keyword change reaches the checkpoints on the next tick.
-    hooks.postKeywordEvent = [](const std::string& name) {
-        HOMCheckpointManager::Get().PostEvent(kKeywordEvent, name, nullptr, nullptr, true);
-    };
+    KeywordChangedEvent().Subscribe(this, &OnKeywordChanged, nullptr);
     InventoryRegistry::Get().filled.SubscribeEx(this, &OnInventoryFilled, nullptr);
 }
 
@@ -89,7 +93,7 @@ HOMCheckpointManager::~HOMCheckpointManager()
     SaveHooks& hooks = SaveHooks::Get();
     if (hooks.Owner(HOMSaveBlock::Checkpoints) == this)
         hooks.SetOwner(HOMSaveBlock::Checkpoints, nullptr);
-    hooks.postKeywordEvent = nullptr;
+    KeywordChangedEvent().Unsubscribe(this);
     InventoryRegistry::Get().filled.Unsubscribe(this);
 }
 

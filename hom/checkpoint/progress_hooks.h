@@ -53,7 +53,6 @@ struct ProgressHooks {
     std::function<void(const std::string& room)> loadRoomNow;
     // Asks it to change to the named room (delay -1: its own; overlays closed first when asked).
     std::function<void(const std::string& room, float delay, bool closeOverlays)> setNextRoom;
-    std::function<void()> subgameChanged;
     std::function<void()> pickGlobalHint;
     // Whether the tutorial blocks navigation (false).
     std::function<bool()> tutorialBlocksNavigation;

@@ -21,6 +21,7 @@
 #include "hom/overlays/story/hom_chapter_overlay.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/save/save_events.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/story/hint_data.h"
 
@@ -90,6 +91,9 @@ void ShowChapterCard(const ChapterInfo& chapter)
 
 } // namespace
 
+// The global hints' subscription to the store's news.
+char globalHintsSubscriber;
+
 bool IsKeywordRoomActive(HOMRoom* room)
 {
     HOMRoom* active = ActiveRoom();
@@ -113,7 +117,6 @@ void InstallProgressLinks()
         room->SaveDelayedActions();
         HOMActionScriptManager::Get().RecordRoom(room);
     };
-    save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
     save.showPrompt = &ShowSavePrompt;
     save.evaluateComplexLogic = [](const std::string& expression, HOMRoom* room) {
         return HOMActionComplexLogic::Evaluate(expression, room ? room : ActiveRoom());
@@ -174,6 +177,9 @@ void InstallProgressLinks()
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Subscribe(&checkpoints, &OnItemDestroyed, nullptr);
+    // Another profile, or an emptied slot, starts the global hints afresh.
+    ProfileSlotChangedEvent().Subscribe(
+        &globalHintsSubscriber, [](HOMGameRMS*, void*, void*) { GlobalHintData::Get().SetCurrentIndex(0); }, nullptr);
 }
 
 void RemoveProgressLinks()
@@ -183,7 +189,6 @@ void RemoveProgressLinks()
     save.tutorialTriggerArmed = nullptr;
     save.isRoomActive = nullptr;
     save.recordLiveState = nullptr;
-    save.clearGlobalHint = nullptr;
     save.showPrompt = nullptr;
     save.evaluateComplexLogic = nullptr;
     PromptClosed() = nullptr;
@@ -215,6 +220,7 @@ void RemoveProgressLinks()
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(&checkpoints);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Unsubscribe(&checkpoints);
+    ProfileSlotChangedEvent().Unsubscribe(&globalHintsSubscriber);
 }
 
 } // namespace hom

@@ -17,6 +17,7 @@
 #include "hom/save/chunked_block.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/save/save_events.h"
 #include "hom/save/save_hooks.h"
 #include "hom/save/save_pace.h"
 #include "hom/tables/keyword_test.h"
@@ -74,19 +75,6 @@ bool FindGlobalBlock(const vfs::FileData& buffer, uint32_t from, const HOMSaveBl
         }
     }
     return false;
-}
-
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
-// What a change of profile or a reset leaves behind while the game runs.
-void ClearRunState()
-{
-    Call(SaveHooks::Get().clearActionBuffer);
-    Call(SaveHooks::Get().clearCurrentChapter);
 }
 
 // The message keys of the profile-name errors, by code 12 to 15.
@@ -197,8 +185,8 @@ void HOMGameRMS::FollowCurrentProfile(int32_t index)
 {
     DropTemporaryKeywords();
     UpdateReachedLevel();
-    ClearRunState();
-    Call(SaveHooks::Get().clearGlobalHint);
+    hom::RunStateClearedEvent().Notify(this);
+    hom::ProfileSlotChangedEvent().Notify(this);
     if (HOMSaveBlockOwner* checkpoints = Owner(HOMSaveBlock::Checkpoints))
         checkpoints->SelectProfile(index);
 }
@@ -235,7 +223,7 @@ void HOMGameRMS::ResetProfileSlot(int32_t index)
     strings_.ClearProfile(index);
     if (Achievements* achievements = GetAchievements())
         achievements->ClearProfile(index);
-    Call(SaveHooks::Get().clearGlobalHint);
+    hom::ProfileSlotChangedEvent().Notify(this);
     ForEachOwner([index](HOMSaveBlockOwner& owner) { owner.ResetProfile(index); });
 }
 
@@ -267,7 +255,7 @@ void HOMGameRMS::OnReset()
         achievements->ClearAll();
     tempKeywords_.Clear();
     UpdateReachedLevel();
-    ClearRunState();
+    hom::RunStateClearedEvent().Notify(this);
     ForEachOwner([](HOMSaveBlockOwner& owner) { owner.ResetAll(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/keyword_data.h"
+#include "hom/save/save_events.h"
 #include "hom/save/save_hooks.h"
 #include "hom/save/save_pace.h"
 
@@ -362,11 +363,8 @@ void HOMGameRMS::OnKeywordChanged(const std::string& name, uint32_t /*flags*/)
     const std::vector<NOTIFY_KEYWORD> listeners = keywordListeners_;
     for (const NOTIFY_KEYWORD& listener : listeners)
         listener.callback(listener.owner, name.c_str(), listener.userValue);
-    const hom::SaveHooks& hooks = hom::SaveHooks::Get();
-    if (hooks.recheckTriggers)
-        hooks.recheckTriggers();
-    if (hooks.postKeywordEvent)
-        hooks.postKeywordEvent(name);
+    std::string changed = name;
+    hom::KeywordChangedEvent().Notify(&changed);
 }
 
 void HOMGameRMS::AddKeywordListener(void* owner, KeywordCallback callback, int32_t userValue, bool replace)

@@ -4,6 +4,8 @@
 // the checkpoint manager, the logic expressions and the game state exist:
 // each of those fills its own hook when it is created and empties it when
 // it goes. An empty hook does nothing (a query answers its stated default).
+// What the store only tells (a keyword changed, the profile changed) goes
+// out as the events of save_events.h instead.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -53,11 +55,6 @@ public:
 enum class HOMSaveBlock : int32_t { MinigameData, Tutorial, ActionTriggers, Checkpoints, ActionSequences, Count };
 
 struct SaveHooks {
-    // The trigger manager: test the triggers again on the next room tick.
-    std::function<void()> recheckTriggers;
-    // The checkpoint manager: the event "keyword" with the keyword's name,
-    // for its next tick.
-    std::function<void(const std::string& name)> postKeywordEvent;
     // The logic-expression evaluator of the '%c:' form; a null room means
     // the active room.
     std::function<bool(const std::string& expression, HOMRoom* room)> evaluateComplexLogic;
@@ -71,11 +68,6 @@ struct SaveHooks {
     std::function<int32_t()> saveLevel;
     // Whether the game state's tutorial trigger still has armed records (false).
     std::function<bool(const gameflow::GameState* state)> tutorialTriggerArmed;
-    // Run on every profile change: the action buffer, the chapter
-    // manager's current chapter, the global hint table's current entry.
-    std::function<void()> clearActionBuffer;
-    std::function<void()> clearCurrentChapter;
-    std::function<void()> clearGlobalHint;
     // The hidden-object popup manager's one-button prompt: title, message
     // and button text keys, and what to call when it closes.
     std::function<void(const std::string& title, const std::string& message, const std::string& button,

@@ -12,7 +12,9 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
+#include "hom/game_state/hom_progress_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/item_save_data.h"
 #include "hom/journal/hom_journal.h"
@@ -21,6 +23,7 @@
 #include "hom/save/save_hooks.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/story/hint_data.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -421,6 +424,36 @@ TEST_F(StoreTest, ChangingProfileDropsTemporaryKeywords)
     EXPECT_EQ(store.GetTempKeywords().Count(), 0u);
     EXPECT_EQ(store.GetReachedLevel(), 0);
     EXPECT_EQ(hom::HOMProfileData::Get().GetCurrent()->name, "Bob");
+}
+
+// What the running game holds of a profile goes when the game follows
+// another one or the slot is emptied, as the program's progress links wire it.
+TEST_F(StoreTest, AChangedOrEmptiedProfileDropsWhatTheRunHeldOfIt)
+{
+    HOStore store(dir_.Path());
+    store.AddProfiles({"Ann", "Bob"});
+    hom::InstallProgressLinks();
+    hom::HOMActionBuffer& buffer = hom::HOMActionBuffer::Get();
+    hom::GlobalHintData& hints = hom::GlobalHintData::Get();
+
+    buffer.Add("Hall", "open_door", "door");
+    hints.SetCurrentIndex(2);
+    store.SelectProfile(1);
+    EXPECT_EQ(buffer.Find("Hall"), nullptr);
+    EXPECT_EQ(hints.CurrentIndex(), 0);
+
+    buffer.Add("Hall", "open_door", "door");
+    hints.SetCurrentIndex(3);
+    store.ClearProfileData(1);
+    EXPECT_EQ(hints.CurrentIndex(), 0);
+    EXPECT_NE(buffer.Find("Hall"), nullptr);
+
+    hom::RemoveProgressLinks();
+    hints.SetCurrentIndex(3);
+    store.SelectProfile(0);
+    EXPECT_EQ(hints.CurrentIndex(), 3);
+    EXPECT_EQ(buffer.Find("Hall"), nullptr);
+    hints.SetCurrentIndex(0);
 }
 
 } // namespace
