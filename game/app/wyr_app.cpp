@@ -78,7 +78,7 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     app::CursorLink::Install(&WindowCursor::Get());
     // The story panel's halves slide in and out as it opens and closes.
     hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
-    WyrStoreNews::Install(&WyrStoreAnswers::Get());
+    WyrStoreAnswers::Subscribe();
     WyrMapLink::Install(&WyrMapAnswers::Get());
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
@@ -89,7 +89,7 @@ WyrApp::~WyrApp()
     if (linksShell_)
         ui::UIShell::Install(nullptr);
     WyrMapLink::Install(nullptr);
-    WyrStoreNews::Install(nullptr);
+    WyrStoreAnswers::Unsubscribe();
     hom::HOMStoryAnim::Install(nullptr);
     app::CursorLink::Install(nullptr);
 }

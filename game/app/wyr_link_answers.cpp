@@ -6,19 +6,30 @@
 #include "game/states/wyr_map_state.h"
 #include "hom/game_state/hom_game_ui.h"
 
-WyrStoreAnswers& WyrStoreAnswers::Get()
+namespace {
+// The subscriber the answers are known by.
+char storeAnswers;
+} // namespace
+
+void WyrStoreAnswers::Subscribe()
 {
-    static WyrStoreAnswers answers;
-    return answers;
+    WyrPlayerChangedEvent().Subscribe(&storeAnswers, &OnPlayerChanged, nullptr);
+    WyrSubgameChangedEvent().Subscribe(&storeAnswers, &OnSubgameChanged, nullptr);
 }
 
-void WyrStoreAnswers::OnPlayerChanged()
+void WyrStoreAnswers::Unsubscribe()
+{
+    WyrPlayerChangedEvent().Unsubscribe(&storeAnswers);
+    WyrSubgameChangedEvent().Unsubscribe(&storeAnswers);
+}
+
+void WyrStoreAnswers::OnPlayerChanged(WyrGameRMS*, void*, void*)
 {
     if (auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().GetCurrentState()))
         menu->Refresh();
 }
 
-void WyrStoreAnswers::OnSubgameChanged()
+void WyrStoreAnswers::OnSubgameChanged(WyrGameRMS*, void*, void*)
 {
     if (gameflow::GameFlowManager::Get().GetCurrentStateName() != WyrGameState::kName)
         return;

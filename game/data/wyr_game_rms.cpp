@@ -32,7 +32,7 @@ bool WyrGameRMS::OnProfileAdded(int32_t index)
     if (const hom::MapAreaInfo* first = hom::HOMMapAreaData::Get().FirstArea())
         WyrMapAreas::SetAreaState(first->Name, true, true);
     Save();
-    WyrStoreNews::Current().OnPlayerChanged();
+    WyrPlayerChangedEvent().Notify(this);
     return true;
 }
 
@@ -40,10 +40,10 @@ void WyrGameRMS::OnProfileSelected(int32_t index)
 {
     HOMGameRMS::OnProfileSelected(index);
     Save();
-    WyrStoreNews::Current().OnPlayerChanged();
+    WyrPlayerChangedEvent().Notify(this);
 }
 
 void WyrGameRMS::OnSubgameChanged(const std::string& /*oldSubgame*/, const std::string& /*newSubgame*/)
 {
-    WyrStoreNews::Current().OnSubgameChanged();
+    WyrSubgameChangedEvent().Notify(this);
 }
