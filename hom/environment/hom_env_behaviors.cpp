@@ -12,6 +12,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/critters/environment_tables.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 

@@ -7,6 +7,7 @@
 #include "hom/environment/hom_environment.h"
 #include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/tables/critters/environment_tables.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 

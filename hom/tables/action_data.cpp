@@ -2,7 +2,6 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {
@@ -48,26 +47,35 @@ void ActionData::ReadEntry(const luaplus::Value& e)
 
 ActionTriggerData::ActionTriggerData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
 
-int32_t ActionTriggerData::FindByItem(const std::string& item, std::vector<ActionTriggerInfo*>& out) const
+namespace {
+
+// Appends the triggers that match, in file order; how many.
+template <typename Match>
+int32_t CollectTriggers(const std::vector<ActionTriggerInfo*>& triggers, std::vector<ActionTriggerInfo*>& out,
+                        Match match)
 {
     int32_t found = 0;
-    for (ActionTriggerInfo* trigger : inOrder_)
-        if (util::EqualsNoCase(trigger->Item, item) || util::EqualsNoCase(trigger->ItemHidden, item)) {
+    for (ActionTriggerInfo* trigger : triggers)
+        if (match(*trigger)) {
             out.push_back(trigger);
             ++found;
         }
     return found;
 }
 
+} // namespace
+
+int32_t ActionTriggerData::FindByItem(const std::string& item, std::vector<ActionTriggerInfo*>& out) const
+{
+    return CollectTriggers(inOrder_, out, [&item](const ActionTriggerInfo& trigger) {
+        return util::EqualsNoCase(trigger.Item, item) || util::EqualsNoCase(trigger.ItemHidden, item);
+    });
+}
+
 int32_t ActionTriggerData::FindByRoom(const std::string& room, std::vector<ActionTriggerInfo*>& out) const
 {
-    int32_t found = 0;
-    for (ActionTriggerInfo* trigger : inOrder_)
-        if (util::EqualsNoCase(trigger->Room, room)) {
-            out.push_back(trigger);
-            ++found;
-        }
-    return found;
+    return CollectTriggers(inOrder_, out,
+                           [&room](const ActionTriggerInfo& trigger) { return util::EqualsNoCase(trigger.Room, room); });
 }
 
 void ActionTriggerData::ReadEntry(const luaplus::Value& e)
@@ -125,7 +133,7 @@ void ActionSequenceData::ReadEntry(const luaplus::Value& e)
     step.Instant = GetFlag(e, "Instant", false);
     step.Repeat = GetFlag(e, "Repeat", false);
     step.IsPassive = GetFlag(e, "IsPassive", false);
-    step.WaitForItem = util::Tokenize(GetString(e, "WaitForItem", ""), ",;|");
+    step.WaitForItem = ReadList(e, "WaitForItem");
     if (!step.Action.empty())
         sequence->steps.push_back(std::move(step));
 }

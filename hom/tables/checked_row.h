@@ -32,6 +32,16 @@ public:
     std::string String(const char* key, const std::string& fallback) const;
     // The member when it is a table; nil (logged when present) otherwise.
     luaplus::Value Table(const char* key) const;
+    // Hands read(row) each element of the list under the key that is a table,
+    // in order, as a row labelled "<this row> <word> <position>".
+    template <typename Read> void ForEachRow(const char* key, const char* word, Read read) const
+    {
+        const luaplus::Value list = Table(key);
+        const int32_t count = list.Count();
+        for (int32_t i = 1; i <= count; ++i)
+            if (const luaplus::Value entry = list.Entry(i); entry.IsTable())
+                read(CheckedRow(file_, row_ + " " + word + " " + std::to_string(i), entry));
+    }
 
 private:
     // The member when it is of the wanted type; logs one that is not.

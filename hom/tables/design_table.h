@@ -9,6 +9,7 @@
 
 #include "engine/script/state_data_abstract.h"
 #include "engine/util/log.h"
+#include "hom/tables/pair_key.h"
 
 namespace hom {
 
@@ -49,6 +50,14 @@ protected:
             return found;
         T* made = make();
         return this->AddRecord(name, made) ? made : nullptr;
+    }
+
+    // The record under the key of two names (see PairKey); null when either
+    // name cannot be part of a key.
+    T* FindPair(const std::string& first, const std::string& second) const
+    {
+        const std::string key = PairKey(first, second, file_.c_str());
+        return key.empty() ? nullptr : this->Find(key);
     }
 
 private:

@@ -177,14 +177,9 @@ void ScrollData::ReadEntry(const luaplus::Value& e)
     r.speed = GetVec2(e, "Speed", math::Vec2(0.0f, 0.0f));
     r.duration = GetFloat(e, "Duration", 0.0f);
     r.endActions = GetString(e, "EndActions", "");
-    const luaplus::Value actions = script::GetField(e, "Actions");
-    if (actions.IsTable()) {
-        for (int32_t i = 1, count = actions.Count(); i <= count; ++i) {
-            const luaplus::Value timed = actions.Entry(i);
-            if (timed.IsTable())
-                r.actions.push_back({GetFloat(timed, "Time", 0.0f), GetString(timed, "Actions", "")});
-        }
-    }
+    script::ForEachTable(script::GetField(e, "Actions"), [&r](const luaplus::Value& timed) {
+        r.actions.push_back({GetFloat(timed, "Time", 0.0f), GetString(timed, "Actions", "")});
+    });
     ScrollInfo* record = scroll.release();
     AddRecord(record->name, record);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/script/lua_readers.h"
+#include "engine/util/tokenizer.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace hom {
@@ -21,6 +22,26 @@ bool GetFlag(const luaplus::Value& table, const char* key, bool fallback)
 float ClampOr(float value, float lo, float hi, float fallback)
 {
     return std::isnan(value) ? fallback : std::clamp(value, lo, hi);
+}
+
+std::vector<std::string> SplitNameList(const std::string& text) { return util::Tokenize(text, ",;|"); }
+
+std::vector<std::string> ReadList(const luaplus::Value& table, const char* key)
+{
+    return SplitNameList(script::GetString(table, key, ""));
+}
+
+std::vector<std::string> ReadNumberedKeys(const luaplus::Value& table, const char* prefix)
+{
+    std::vector<std::string> out;
+    for (int32_t i = 1;; ++i) {
+        const std::string key = prefix + std::to_string(i);
+        std::string text = script::GetString(table, key.c_str(), "");
+        if (text.empty())
+            break;
+        out.push_back(std::move(text));
+    }
+    return out;
 }
 
 } // namespace hom

@@ -4,7 +4,6 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {
@@ -21,21 +20,6 @@ EnvSpawnPos ReadSpawnPos(const std::string& text)
 }
 
 } // namespace
-
-std::vector<std::string> ReadNumberedKeys(const luaplus::Value& entry, const char* prefix)
-{
-    std::vector<std::string> out;
-    for (int32_t i = 1;; ++i) {
-        const std::string key = prefix + std::to_string(i);
-        std::string text = script::GetString(entry, key.c_str(), "");
-        if (text.empty())
-            break;
-        out.push_back(std::move(text));
-    }
-    return out;
-}
-
-std::vector<std::string> SplitNameList(const std::string& text) { return util::Tokenize(text, ",;|"); }
 
 EnvironmentData::EnvironmentData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
@@ -91,7 +75,7 @@ void EnvLayerData::ReadEntry(const luaplus::Value& e)
     row->Environment = script::GetString(e, "Environment", "");
     if (row->Name.empty() || row->Environment.empty())
         return;
-    row->Critters = SplitNameList(script::GetString(e, "Critters", ""));
+    row->Critters = ReadList(e, "Critters");
     const std::string name = row->Name;
     AddRecord(name, row.release());
 }

@@ -84,9 +84,4 @@ protected:
     void ReadEntry(const luaplus::Value& entry) override;
 };
 
-// The texts of prefix1, prefix2, ... up to the first missing or empty one.
-std::vector<std::string> ReadNumberedKeys(const luaplus::Value& entry, const char* prefix);
-// The names of a list held in one string, split on ",", ";" and "|".
-std::vector<std::string> SplitNameList(const std::string& text);
-
 } // namespace hom

@@ -52,8 +52,7 @@ CombinationData::CombinationData() : DesignTable(kFile, kTable, TableRead::Whole
 // lost and a lookup of either answered with the other.
 const CombinationInfo* CombinationData::Find(const std::string& itemA, const std::string& itemB) const
 {
-    const std::string key = PairKey(itemA, itemB, kFile);
-    return key.empty() ? nullptr : DesignTable::Find(key);
+    return FindPair(itemA, itemB);
 }
 
 const CombinationInfo* CombinationData::FindEitherWay(const std::string& used, const std::string& target) const

@@ -99,21 +99,17 @@ void HOMDifficultySet::LoadData()
     if (!table.IsTable())
         return;
     weights_ = {};
-    const int32_t count = table.Count();
-    for (int32_t i = 1; i <= count; ++i) {
-        const luaplus::Value row = table.Entry(i);
-        if (!row.IsTable())
-            continue;
+    script::ForEachTable(table, [this](const luaplus::Value& row) {
         const std::string word = script::GetString(row, "Difficulty", "");
         if (word.empty())
-            continue;
+            return;
         auto& weights = weights_[static_cast<size_t>(ParseLevel(word))];
         for (int32_t c = 0; c < kClasses; ++c) {
             const float weight = script::GetFloat(row, ClassKey(c).c_str(), 0.0f);
             // Not above 0 (NaN included) counts as no weight.
             weights[static_cast<size_t>(c)] = weight > 0.0f ? weight : 0.0f;
         }
-    }
+    });
 }
 
 void HOMDifficultySet::Normalize()

@@ -57,29 +57,28 @@ void InteractiveSceneData::ReadEntry(const luaplus::Value& e)
     const std::string name = GetString(e, "Name", "");
     if (name.empty())
         return;
-    InteractiveSceneInfo* scene = Find(name);
-    if (!scene) {
-        scene = new InteractiveSceneInfo;
-        scene->name = name;
-        scene->panel = GetString(e, "Panel", "");
-        scene->text = GetString(e, "Text", "");
-        scene->title = GetString(e, "Title", "");
-        scene->image = GetString(e, "Image", "");
-        scene->target = GetString(e, "Target", "");
-        scene->targetAction = GetString(e, "TargetAction", "");
-        scene->abortAction = GetString(e, "AbortAction", "");
-        scene->whiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",|");
-        scene->blackList = util::Tokenize(GetString(e, "BlackList", ""), ",|");
-        scene->clickThru = GetFlag(e, "ClickThru", false);
-        scene->blockNavigation = GetFlag(e, "BlockNavigation", false);
+    InteractiveSceneInfo* scene = FindOrAdd(name, [&] {
+        auto* made = new InteractiveSceneInfo;
+        made->name = name;
+        made->panel = GetString(e, "Panel", "");
+        made->text = GetString(e, "Text", "");
+        made->title = GetString(e, "Title", "");
+        made->image = GetString(e, "Image", "");
+        made->target = GetString(e, "Target", "");
+        made->targetAction = GetString(e, "TargetAction", "");
+        made->abortAction = GetString(e, "AbortAction", "");
+        made->whiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",|");
+        made->blackList = util::Tokenize(GetString(e, "BlackList", ""), ",|");
+        made->clickThru = GetFlag(e, "ClickThru", false);
+        made->blockNavigation = GetFlag(e, "BlockNavigation", false);
         const std::string voice = GetString(e, "Voice", "");
         if (!voice.empty()) {
             std::string params;
-            util::SplitBrackets(voice, scene->voice, params, '[', ']');
-            scene->voiceParams.Parse(params, true);
+            util::SplitBrackets(voice, made->voice, params, '[', ']');
+            made->voiceParams.Parse(params, true);
         }
-        AddRecord(name, scene);
-    }
+        return made;
+    });
     InteractiveSceneOption option;
     option.option = GetString(e, "Option", "");
     option.condition = GetString(e, "Condition", "");
@@ -99,8 +98,7 @@ LayoutItemLinkData::LayoutItemLinkData() : DesignTable(kFile, kTable, TableRead:
 
 const LayoutItemLinkInfo* LayoutItemLinkData::Find(const std::string& layout, const std::string& room) const
 {
-    const std::string key = PairKey(layout, room, kFile);
-    return key.empty() ? nullptr : DesignTable::Find(key);
+    return FindPair(layout, room);
 }
 
 void LayoutItemLinkData::ReadEntry(const luaplus::Value& e)

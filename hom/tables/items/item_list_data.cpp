@@ -5,7 +5,6 @@
 #include "engine/util/string_format.h"
 #include "engine/util/string_params.h"
 #include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
@@ -55,11 +54,7 @@ void ItemListData::ReadEntry(const luaplus::Value& e)
     entry.item = GetString(e, "Item", "");
     if (listName.empty() || entry.item.empty())
         return;
-    ItemListInfo* list = Find(listName);
-    if (!list) {
-        list = new ItemListInfo{listName, {}};
-        AddRecord(listName, list);
-    }
+    ItemListInfo* list = FindOrAdd(listName, [&] { return new ItemListInfo{listName, {}}; });
     entry.customData = GetString(e, "CustomData", "");
     entry.appData = GetString(e, "AppData", "");
     entry.variationC = GetInt(e, "VariationC", 0);
@@ -148,8 +143,8 @@ void InventoryGroupData::ReadEntry(const luaplus::Value& e)
 {
     auto* group = new InventoryGroupInfo;
     group->name = GetString(e, "Name", "");
-    group->whiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",;|");
-    group->blackList = util::Tokenize(GetString(e, "BlackList", ""), ",;|");
+    group->whiteList = ReadList(e, "WhiteList");
+    group->blackList = ReadList(e, "BlackList");
     AddRecord(group->name, group);
 }
 

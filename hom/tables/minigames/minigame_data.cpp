@@ -117,8 +117,7 @@ MinigameTransitionData::MinigameTransitionData() : DesignTable(kFile, kTable, Ta
 
 const MinigameTransitionInfo* MinigameTransitionData::Find(const std::string& from, const std::string& to) const
 {
-    const std::string key = PairKey(from, to, kFile);
-    return key.empty() ? nullptr : DesignTable::Find(key);
+    return FindPair(from, to);
 }
 
 void MinigameTransitionData::ReadEntry(const luaplus::Value& e)

@@ -93,8 +93,8 @@ void ComboItemAnimData::ReadEntry(const luaplus::Value& e)
         return;
     entry.SkipFlag = GetInt(e, "SkipFlag", -1);
     entry.AllowGroups = GetFlag(e, "AllowGroups", false);
-    entry.WhiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",;|");
-    entry.BlackList = util::Tokenize(GetString(e, "BlackList", ""), ",;|");
+    entry.WhiteList = ReadList(e, "WhiteList");
+    entry.BlackList = ReadList(e, "BlackList");
     ComboItemAnimSet* set = FindOrAdd(name, [&] { return new ComboItemAnimSet{name, {}}; });
     set->entries.push_back(std::move(entry));
 }

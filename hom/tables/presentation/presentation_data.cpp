@@ -21,8 +21,7 @@ RoomTransitionData::RoomTransitionData() : DesignTable(kFile, kTable, TableRead:
 
 const RoomTransitionInfo* RoomTransitionData::Find(const std::string& from, const std::string& to) const
 {
-    const std::string key = PairKey(from, to, kFile);
-    return key.empty() ? nullptr : DesignTable::Find(key);
+    return FindPair(from, to);
 }
 
 void RoomTransitionData::ReadEntry(const luaplus::Value& e)
@@ -131,15 +130,9 @@ void EyesFXData::ReadEntry(const luaplus::Value& e)
     eyes->IsAdditive = GetFlag(e, "IsAdditive", false);
     eyes->MaxRangeH = GetVec2(e, "MaxRangeH", eyes->MaxRangeH);
     eyes->MaxRangeV = GetVec2(e, "MaxRangeV", eyes->MaxRangeV);
-    const luaplus::Value offsets = script::GetField(e, "Offsets");
-    if (offsets.IsTable()) {
-        const int32_t count = offsets.Count();
-        for (int32_t i = 1; i <= count; ++i) {
-            const luaplus::Value offset = offsets.Entry(i);
-            if (offset.IsTable())
-                eyes->offsets.push_back(GetVec2(offset, "Offset", math::Vec2()));
-        }
-    }
+    script::ForEachTable(script::GetField(e, "Offsets"), [eyes](const luaplus::Value& offset) {
+        eyes->offsets.push_back(GetVec2(offset, "Offset", math::Vec2()));
+    });
     AddRecord(eyes->Name, eyes);
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
-#include "engine/util/string_format.h"
 #include "engine/util/tokenizer.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/table_fields.h"
@@ -164,12 +163,8 @@ void AmbientData::ReadEntry(const luaplus::Value& e)
     ambient->intervalMax = GetFloat(e, "IntervalMax", 10.0f);
     ambient->updateParent = GetFlag(e, "UpdateParent", false);
     ambient->effects = util::Tokenize(GetString(e, "SFXSet", ""), ",;|", true, "[]");
-    for (int32_t i = 1;; ++i) {
-        const std::string effect = GetStringByKey(e, util::Format("SFX_%i", i), "");
-        if (effect.empty())
-            break;
-        ambient->effects.push_back(effect);
-    }
+    for (std::string& effect : ReadNumberedKeys(e, "SFX_"))
+        ambient->effects.push_back(std::move(effect));
     AddRecord(ambient->name, ambient);
 }
 

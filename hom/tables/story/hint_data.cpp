@@ -36,11 +36,6 @@ int32_t ReadSlots(const luaplus::Value& e, const char* keyFormat, const char* te
     return count;
 }
 
-std::vector<std::string> ReadList(const luaplus::Value& e, const char* key)
-{
-    return util::Tokenize(GetString(e, key, ""), ",;|");
-}
-
 uint32_t HashOrMissing(const std::string& text) { return text.empty() ? ~0u : num::HashString(text, true); }
 
 } // namespace

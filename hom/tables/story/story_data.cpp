@@ -30,11 +30,6 @@ std::vector<NamedCount> ReadCounts(const std::string& text)
     return counts;
 }
 
-std::vector<std::string> ReadList(const luaplus::Value& e, const char* key)
-{
-    return util::Tokenize(GetString(e, key, ""), ",;|");
-}
-
 } // namespace
 
 ChapterData::ChapterData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
