@@ -6,7 +6,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {
@@ -55,7 +55,7 @@ std::string CheckEnterKeyword(const std::string& keyword)
 
 RoomData::RoomData() : DesignTable(kFile, kTable, TableRead::WholeFile)
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMContentPolicy* opt = HOMContentPolicy::Get();
     defaultSubgame_ = opt ? opt->GetDefaultSubgame() : "main";
     Build();
 }

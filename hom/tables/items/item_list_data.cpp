@@ -6,7 +6,7 @@
 #include "engine/util/string_params.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/table_fields.h"
 

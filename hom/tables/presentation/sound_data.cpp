@@ -5,7 +5,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {
