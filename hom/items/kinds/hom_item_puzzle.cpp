@@ -16,14 +16,13 @@ constexpr int32_t kEventOnCorrect = 12;
 constexpr int32_t kEventOnWrong = 13;
 constexpr int32_t kLeftButton = 0;
 
-HOMItem* MakePuzzle(HOMRoom* room) { return new HOMItemPuzzle(room); }
 puzzle::PuzzleVisBase* MakeItemVisual(puzzle::PuzObjBase* owner) { return new puzzle::PuzzleVisItem(owner); }
 
 } // namespace
 
 void RegisterPuzzleKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("puzzle", &MakePuzzle);
+    factory.AddKind("puzzle", &MakeItemKind<HOMItemPuzzle>);
     puzzle::PuzzleVisFactory::Get().Register("item", &MakeItemVisual);
 }
 
