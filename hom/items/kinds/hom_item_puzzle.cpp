@@ -5,6 +5,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/puzzle_vis_item.h"
 
 namespace hom {
@@ -32,7 +33,7 @@ void HOMItemPuzzle::Init(const std::string& itemName, const std::string& itemIma
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (RoomTestLoadsNoAssets)
         return;
-    const std::string& file = !itemParam.empty() ? itemParam : !itemImage.empty() ? itemImage : itemName;
+    const std::string file = SourceName(itemParam, itemImage, itemName);
     LoadPuzzle(file);
 }
 

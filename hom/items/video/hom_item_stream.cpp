@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 
@@ -40,7 +41,7 @@ void HOMItemStream::Init(const std::string& itemName, const std::string& itemIma
                          int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     canClick = HasFlag(*this, "CanClick");
 }

@@ -13,6 +13,7 @@
 #include "engine/vfs/vfs_path.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
@@ -87,7 +88,7 @@ void HOMItemVFXEntry::Init(const std::string& itemName, const std::string& itemI
                            int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!persistentRestored)
         persistent = HasParam("Persistent");
