@@ -6,6 +6,7 @@
 #include "hom/tables/action_info.h"
 #include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/save/item_save_data.h"
@@ -16,10 +17,7 @@ namespace hom {
 namespace {
 
 constexpr float kNothing = 0.001f;
-// The item's OnDrop sound event.
-constexpr int32_t kEventOnDrop = 4;
-
-void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, kEventOnDrop, true); }
+void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, HOMAudioManager::kOnDrop, true); }
 
 // A fade out that has only begun: saved as hidden while the item still
 // shows. The flag alone would be dropped for an item that has no record yet,
