@@ -6,7 +6,6 @@
 #include "hom/tables/action_info.h"
 #include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
-#include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/save/item_save_data.h"
@@ -17,7 +16,8 @@ namespace hom {
 namespace {
 
 constexpr float kNothing = 0.001f;
-void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, HOMAudioManager::kOnDrop, true); }
+
+void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, ItemEvents::kOnDrop, true); }
 
 // A fade out that has only begun: saved as hidden while the item still
 // shows. The flag alone would be dropped for an item that has no record yet,

@@ -7,14 +7,13 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/puzzle_vis_item.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
 // Item sound events.
-constexpr int32_t kEventOnCorrect = 12;
-constexpr int32_t kEventOnWrong = 13;
 constexpr int32_t kLeftButton = 0;
 
 puzzle::PuzzleVisBase* MakeItemVisual(puzzle::PuzObjBase* owner) { return new puzzle::PuzzleVisItem(owner); }
@@ -87,7 +86,7 @@ void HOMItemPuzzle::Tick(float dt)
     if (!Paused)
         puzzle->Update(dt);
     if (releasedNow)
-        GetItemServices().PlayItemEvent(info, puzzle->IsSolved() ? kEventOnCorrect : kEventOnWrong, true);
+        GetItemServices().PlayItemEvent(info, puzzle->IsSolved() ? ItemEvents::kOnCorrect : ItemEvents::kOnWrong, true);
 }
 
 void HOMItemPuzzle::RenderDebugInfo(const math::Vec2& offset, float scale, bool)
