@@ -15,6 +15,7 @@
 #include "engine/math/counter.h"
 #include "engine/num/named_set.h"
 #include "engine/num/object_tracker.h"
+#include "hom/tables/table_enums.h"
 
 namespace audio {
 class AudioManager;
@@ -30,27 +31,8 @@ struct ItemInfo;
 class HOMAudioManager {
 public:
     // The columns of the sound table.
-    enum Event : int32_t {
-        kOnPickup = 0,
-        kOnPickupFromUI = 1,
-        kOnUse = 2,
-        kOnInventory = 3,
-        kOnDrop = 4,
-        kOnShow = 5,
-        kOnHide = 6,
-        kOnHint = 7,
-        kOnHover = 8,
-        kOnActivate = 9,
-        kOnDeactivate = 10,
-        kOnEndRound = 11,
-        kOnCorrect = 12,
-        kOnWrong = 13,
-        kOnEnter = 14,
-        kDragStart = 15,
-        kDragRelease = 16,
-        kDragClick = 17,
-        kActiveLoop = 18,
-    };
+    using Event = ItemEvents::Event;
+    using enum ItemEvents::Event;
     // The kinds of rows of the sound table.
     enum SoundType : int32_t { kItem = 0, kGroup, kRoom, kMinigame, kGameType, kEffect, kNamedEvent };
     // How the sound an event picked is played.

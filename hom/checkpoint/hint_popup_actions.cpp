@@ -30,8 +30,6 @@ namespace {
 constexpr const char* kLog = "action";
 constexpr const char* kDefaultWidgetEffect = "vfx_hint";
 constexpr const char* kYesNoPopup = "yesno";
-// An empty tooltip of this priority takes any tooltip away.
-constexpr int32_t kClearTooltipPriority = 9999;
 constexpr int32_t kDefaultTooltipPriority = -1;
 
 // Seconds from the row's text; empty: the policy object's message time.

@@ -97,7 +97,7 @@ void HOMActionAchievementCounter::Execute()
         break;
     case kSet:
         if (row->Var2.empty()) {
-            LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Achievement counter requires counter value in VAR2.";
+            ReportRow(*row, " Achievement counter requires counter value in VAR2.");
             return;
         }
         achievements->SetCounter(row->Var1, ToIntOrDefault(row->Var2, 0));
@@ -162,7 +162,7 @@ void HOMActionForceTrigger::Execute()
         }
     }
     if (!target) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Force trigger action needs a valid room!!";
+        ReportRow(*row, " Force trigger action needs a valid room!!");
         return;
     }
     TriggerActionLinks& triggers = TriggerActionLinks::Current();

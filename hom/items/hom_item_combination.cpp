@@ -14,15 +14,12 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnInventory = 3;
-constexpr int32_t kEventOnDrop = 4;
-constexpr int32_t kEventOnCorrect = 12;
-constexpr int32_t kEventOnWrong = 13;
 constexpr float kMessageSeconds = 4.0f;
 
 struct Context {
@@ -86,7 +83,7 @@ void Consume(Context& c, const std::string& name, bool& releaseMark, bool forceD
     if (releaseMark && Carried(record)) {
         releaseMark = HasUsesLeft(inventory, record) ? false : usedUp;
         if (releaseMark)
-            GetItemServices().PlayItemEvent(record, kEventOnDrop, true);
+            GetItemServices().PlayItemEvent(record, ItemEvents::kOnDrop, true);
     }
 }
 
@@ -110,7 +107,7 @@ bool Succeed(Context& c)
     ItemServices& services = GetItemServices();
     HOMInventory& inventory = HOMInventory::Current();
     ItemUseLinks& links = ItemUseLinks::Current();
-    services.PlayItemEvent(c.recordA, kEventOnCorrect, true);
+    services.PlayItemEvent(c.recordA, ItemEvents::kOnCorrect, true);
     FireSide(c.itemA, c.recordA, true);
     FireSide(c.itemB, c.recordB, true);
 
@@ -124,7 +121,7 @@ bool Succeed(Context& c)
             carried.Start(result);
             releaseMark = false;
         } else {
-            services.PlayItemEvent(result, kEventOnInventory, true);
+            services.PlayItemEvent(result, ItemEvents::kOnInventory, true);
             if (!links.StartGoInventory(c.room, result)) {
                 inventory.AddItem(combo.Result, true, 1);
                 if (c.room)
@@ -169,7 +166,7 @@ bool Fail(Context& c, bool allowed)
         HOMInventory::Current().UpdateSlots(false, false);
         return false;
     }
-    GetItemServices().PlayItemEvent(c.recordA, kEventOnWrong, true);
+    GetItemServices().PlayItemEvent(c.recordA, ItemEvents::kOnWrong, true);
     FireSide(c.itemA, c.recordA, false);
     FireSide(c.itemB, c.recordB, false);
     if (!(c.flags & kCombineSilent) && c.room) {

@@ -52,4 +52,7 @@ private:
     const ChapterProgress* progress_ = nullptr;
 };
 
+// The factory's creation callback for a kind made from its room alone.
+template <typename Kind> HOMItem* MakeItemKind(HOMRoom* room) { return new Kind(room); }
+
 } // namespace hom

@@ -8,15 +8,9 @@
 
 #include "engine/app/window_cursor_manager.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
-
-namespace {
-
-constexpr int32_t kEventOnUse = 2;
-constexpr int32_t kEventOnHover = 8;
-
-} // namespace
 
 void HOMItem::OnClicked(const math::Vec2& point)
 {
@@ -29,14 +23,14 @@ void HOMItem::OnClicked(const math::Vec2& point)
     }
     ItemServices& services = GetItemServices();
     if (!passive) {
-        services.PlayItemEvent(info, kEventOnUse, true);
+        services.PlayItemEvent(info, ItemEvents::kOnUse, true);
         return;
     }
     if (info && !info->onUse.empty()) {
-        services.PlayItemEvent(info, kEventOnUse, true);
+        services.PlayItemEvent(info, ItemEvents::kOnUse, true);
         RunAction(info->onUse);
     } else if (Active) {
-        services.PlayItemEvent(info, kEventOnUse, false);
+        services.PlayItemEvent(info, ItemEvents::kOnUse, false);
     }
 }
 
@@ -58,7 +52,7 @@ void HOMItem::OnHover(int32_t pointer)
     }
     if (WindowCursorManager* cursors = WindowCursorManager::Live())
         cursors->SetCursor(cursorName, false, false);
-    services.PlayItemEvent(info, kEventOnHover, true);
+    services.PlayItemEvent(info, ItemEvents::kOnHover, true);
 }
 
 } // namespace hom

@@ -18,17 +18,11 @@
 #include "hom/items/hom_anim_sync_set.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
-
-// Item sound events.
-constexpr int32_t kEventOnShow = 5;
-constexpr int32_t kEventOnHide = 6;
-constexpr int32_t kEventOnActivate = 9;
-constexpr int32_t kEventOnDeactivate = 10;
-constexpr int32_t kEventActiveLoop = 18;
 
 bool IsInventoryRecord(const ItemInfo* info) { return info && (info->isInventory || !info->addInventory.empty()); }
 
@@ -313,11 +307,11 @@ void HOMItem::OnVisibleChanged()
         Site()->MarkChanged();
         if (!Site()->IsLoading()) {
             if (!(Visible && !TempInvisible)) {
-                services.PlayItemEvent(info, kEventOnHide, true);
+                services.PlayItemEvent(info, ItemEvents::kOnHide, true);
             } else {
-                services.PlayItemEvent(info, kEventOnShow, true);
+                services.PlayItemEvent(info, ItemEvents::kOnShow, true);
                 if (Active)
-                    services.PlayItemEvent(info, kEventActiveLoop, true);
+                    services.PlayItemEvent(info, ItemEvents::kActiveLoop, true);
             }
         }
     }
@@ -335,11 +329,11 @@ void HOMItem::OnActiveChanged()
         return;
     ItemServices& services = GetItemServices();
     if (Active) {
-        services.PlayItemEvent(info, kEventOnActivate, true);
+        services.PlayItemEvent(info, ItemEvents::kOnActivate, true);
         if (IsVisible())
-            services.PlayItemEvent(info, kEventActiveLoop, true);
+            services.PlayItemEvent(info, ItemEvents::kActiveLoop, true);
     } else {
-        services.PlayItemEvent(info, kEventOnDeactivate, true);
+        services.PlayItemEvent(info, ItemEvents::kOnDeactivate, true);
     }
 }
 

@@ -90,8 +90,8 @@ public:
     virtual ItemStateMachine* CreateState(HOMItem*) { return nullptr; }
     // The highlight for a name (the default one for an empty name), or null.
     virtual ItemHighlight* CreateHighlight(const std::string&, HOMItem*) { return nullptr; }
-    // An item sound event of the record (OnUse 2, OnShow 5, OnHide 6,
-    // OnHover 8, OnActivate 9, OnDeactivate 10, ActiveLoop 18).
+    // An item sound event of the record: one of ItemEvents, the columns of
+    // the sound table (table_enums.h).
     virtual void PlayItemEvent(const ItemInfo*, int32_t /*event*/, bool /*genericFallback*/) {}
     virtual bool CheckPrerequisites(const HOMItem*) { return true; }
     // The same check for a record alone, without a room.

@@ -42,6 +42,25 @@ void DeleteGlow(ItemHighlight*& glow)
     glow = nullptr;
 }
 
+// Both glows agree that the shown one passes from one to the other at once.
+bool CanHandOver(const ItemHighlight* from, const ItemHighlight* to)
+{
+    return to->AcceptsHandoverFrom(from) && from->CanHandOverTo(to);
+}
+
+// The shown glow passes to the other at once when both agree; otherwise it
+// fades out first.
+void HandOver(ItemHighlight* from, ItemHighlight* to, ItemHighlight*& shown)
+{
+    if (CanHandOver(from, to)) {
+        from->TurnOffNow();
+        to->TurnOn();
+        shown = to;
+    } else {
+        from->TurnOff();
+    }
+}
+
 void DrawText(const std::string& text, const math::Vec2& at)
 {
     if (Font* font = FontManager::Get().GetDefaultFont())
@@ -221,8 +240,7 @@ void HOMItem::UpdateHighlight(float dt)
             if (!want) {
                 currentGlow->TurnOff();
                 if (currentGlow == selectedGlow) {
-                    if (defaultGlow && defaultGlow->AcceptsHandoverFrom(selectedGlow) &&
-                        selectedGlow->CanHandOverTo(defaultGlow)) {
+                    if (defaultGlow && CanHandOver(selectedGlow, defaultGlow)) {
                         selectedGlow->TurnOffNow();
                         currentGlow = defaultGlow;
                     } else {
@@ -230,21 +248,9 @@ void HOMItem::UpdateHighlight(float dt)
                     }
                 }
             } else if (useSelected && currentGlow == defaultGlow) {
-                if (defaultGlow->CanHandOverTo(selectedGlow) && selectedGlow->AcceptsHandoverFrom(defaultGlow)) {
-                    defaultGlow->TurnOffNow();
-                    selectedGlow->TurnOn();
-                    currentGlow = selectedGlow;
-                } else {
-                    defaultGlow->TurnOff();
-                }
+                HandOver(defaultGlow, selectedGlow, currentGlow);
             } else if (!useSelected && currentGlow == selectedGlow && defaultGlow) {
-                if (defaultGlow->AcceptsHandoverFrom(selectedGlow) && selectedGlow->CanHandOverTo(defaultGlow)) {
-                    selectedGlow->TurnOffNow();
-                    defaultGlow->TurnOn();
-                    currentGlow = defaultGlow;
-                } else {
-                    selectedGlow->TurnOff();
-                }
+                HandOver(selectedGlow, defaultGlow, currentGlow);
             }
         }
         if ((!currentGlow || !currentGlow->IsOn()) && want) {

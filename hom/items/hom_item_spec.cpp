@@ -39,4 +39,9 @@ void ParseItemSpec(const std::string& spec, std::string& name, std::string& kind
     kind = "sprite";
 }
 
+std::string SourceName(const std::string& param, const std::string& image, const std::string& name)
+{
+    return !param.empty() ? param : !image.empty() ? image : name;
+}
+
 } // namespace hom

@@ -18,4 +18,8 @@ void SplitBracketed(const std::string& spec, std::string& name, std::string& par
 // spec gives one.
 void ParseItemSpec(const std::string& spec, std::string& name, std::string& kind, std::string& param);
 
+// What a kind loads for its layout entry: the parameter, else the image,
+// else the item's name.
+std::string SourceName(const std::string& param, const std::string& image, const std::string& name);
+
 } // namespace hom

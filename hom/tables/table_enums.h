@@ -7,6 +7,31 @@
 
 namespace hom {
 
+// The item events, which are the columns of the sound table.
+struct ItemEvents {
+    enum Event : int32_t {
+        kOnPickup = 0,
+        kOnPickupFromUI = 1,
+        kOnUse = 2,
+        kOnInventory = 3,
+        kOnDrop = 4,
+        kOnShow = 5,
+        kOnHide = 6,
+        kOnHint = 7,
+        kOnHover = 8,
+        kOnActivate = 9,
+        kOnDeactivate = 10,
+        kOnEndRound = 11,
+        kOnCorrect = 12,
+        kOnWrong = 13,
+        kOnEnter = 14,
+        kDragStart = 15,
+        kDragRelease = 16,
+        kDragClick = 17,
+        kActiveLoop = 18,
+    };
+};
+
 constexpr int32_t kItemEventCount = 19;
 
 // "instant" 0, "loop" 1, "sting" 2, "music" 3, "set" 4; anything else 0.

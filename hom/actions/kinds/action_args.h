@@ -2,6 +2,7 @@
 // What the action kinds share: how they read their row's text arguments,
 // how they report a bad row, and the creation callback the factory keeps for
 // each key.
+#include <cstdint>
 #include <string>
 
 #include "engine/util/log.h"
@@ -12,6 +13,9 @@ namespace hom {
 class HOMAction;
 class HOMItem;
 class HOMRoom;
+
+// An empty tooltip of this priority takes any tooltip away.
+constexpr int32_t kClearTooltipPriority = 9999;
 
 // A yes/no argument: yes when not empty and not beginning with "0".
 inline bool IsYes(const std::string& text) { return !text.empty() && text[0] != '0'; }

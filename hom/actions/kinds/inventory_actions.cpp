@@ -3,6 +3,7 @@
 #include "engine/util/log.h"
 #include "hom/tables/action_info.h"
 #include "hom/actions/core/hom_action_factory.h"
+#include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/inventory_action_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
@@ -88,20 +89,20 @@ void HOMActionAddInventory::AddNamed(const std::string& itemName)
 void HOMActionAddInventory::PickUpItem()
 {
     if (!item) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need a valid item!";
+        ReportRow(*row, " Inv adds need a valid item!");
         return;
     }
     if (!room) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need a valid room!";
+        ReportRow(*row, " Inv adds need a valid room!");
         return;
     }
     const ItemInfo* record = item->info;
     if (!record) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need valid item data!";
+        ReportRow(*row, " Inv adds need valid item data!");
         return;
     }
     if (!HOMInventory::Current().CanAddMore(record->name)) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds can't add this item!";
+        ReportRow(*row, " Inv adds can't add this item!");
         return;
     }
     PlaySound(record, kPickupSound);
@@ -120,7 +121,7 @@ void HOMActionAddInventoryInstant::Execute()
 {
     done = true;
     if (row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " AddInventoryInstant needs a Var1";
+        ReportRow(*row, " AddInventoryInstant needs a Var1");
         return;
     }
     if (HOMInventory::Current().AddItem(row->Var1, true, 1) && room)
@@ -133,7 +134,7 @@ void HOMActionDelInventory::Execute()
 {
     done = true;
     if (!item && row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv remove need either a valid item or name in Var1!";
+        ReportRow(*row, " Inv remove need either a valid item or name in Var1!");
         return;
     }
     const std::string itemName = row->Var1.empty() ? item->name : row->Var1;

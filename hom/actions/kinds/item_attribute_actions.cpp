@@ -80,11 +80,11 @@ void HOMActionItemState::Execute()
 {
     done = true;
     if (!item) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Set state requires a valid item!!";
+        ReportRow(*row, " Set state requires a valid item!!");
         return;
     }
     if (row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Set state requires at least Var1 set!!";
+        ReportRow(*row, " Set state requires at least Var1 set!!");
         return;
     }
     item->SetState(row->Var1, false);
@@ -94,11 +94,11 @@ void HOMActionSendStateSignal::Execute()
 {
     done = true;
     if (!item) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Send state signal requires a valid item!";
+        ReportRow(*row, " Send state signal requires a valid item!");
         return;
     }
     if (row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Set state signal requires at least Var1 set!";
+        ReportRow(*row, " Set state signal requires at least Var1 set!");
         return;
     }
     if (!item->state) {
@@ -117,7 +117,7 @@ void HOMActionSetItemCursor::Execute()
         return;
     }
     if (row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " SET_CURSOR action need Var1 for cursor name!";
+        ReportRow(*row, " SET_CURSOR action need Var1 for cursor name!");
         return;
     }
     item->SetCursor(row->Var1);
@@ -127,7 +127,7 @@ void HOMActionScroll::Execute()
 {
     done = true;
     if (!item || item->GetKindName() != "scroll") {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Need valid scroll item!";
+        ReportRow(*row, " Need valid scroll item!");
         return;
     }
     // A scroll item without a layer is left alone.

@@ -16,10 +16,8 @@ namespace hom {
 namespace {
 
 constexpr float kNothing = 0.001f;
-// The item's OnDrop sound event.
-constexpr int32_t kEventOnDrop = 4;
 
-void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, kEventOnDrop, true); }
+void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, ItemEvents::kOnDrop, true); }
 
 // A fade out that has only begun: saved as hidden while the item still
 // shows. The flag alone would be dropped for an item that has no record yet,

@@ -63,12 +63,12 @@ void HOMActionMover::MoveItem(const math::Vec2& to) { item->SetPos(to, absolute_
 void HOMActionMover::Execute()
 {
     if (!item) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Mover action needs a valid item!";
+        ReportRow(*row, " Mover action needs a valid item!");
         done = true;
         return;
     }
     if (row->Var1.empty() || row->Var2.empty()) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Mover action need at least Var1 and Var2 set!";
+        ReportRow(*row, " Mover action need at least Var1 and Var2 set!");
         done = true;
         return;
     }
@@ -202,7 +202,7 @@ void HOMActionPlaceItem::Execute()
         return;
     }
     if (row->Var1.empty()) {
-        LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " PLACE_ITEM action need Var1 to place item!";
+        ReportRow(*row, " PLACE_ITEM action need Var1 to place item!");
         return;
     }
     HOMItem* other = room ? room->FindItem(row->Var1, false, nullptr) : nullptr;

@@ -20,8 +20,6 @@ namespace {
 constexpr const char* kLog = "action";
 constexpr const char* kFadeBackdrop = "fadetoblack";
 constexpr const char* kDefaultVideoPanel = "video";
-// A tooltip of this priority, empty, takes any tooltip away.
-constexpr int32_t kClearTooltipPriority = 9999;
 constexpr float kStoryClearSeconds = 0.1f;
 
 // A message that does not begin with the row's name.

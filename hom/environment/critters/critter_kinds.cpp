@@ -6,16 +6,10 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterCritterKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("environment", &Make<HOMEnvCritterItem>);
-    factory.AddKind("critter", &Make<HOMItemCritter>);
+    factory.AddKind("environment", &MakeItemKind<HOMEnvCritterItem>);
+    factory.AddKind("critter", &MakeItemKind<HOMItemCritter>);
 }
 
 } // namespace hom

@@ -6,6 +6,7 @@
 #include "engine/num/hash_string.h"
 #include "hom/environment/hom_env_critter.h"
 #include "hom/environment/hom_environment.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/critters/environment_tables.h"
 
 namespace hom {
@@ -16,7 +17,7 @@ void HOMEnvCritterItem::Init(const std::string& itemName, const std::string& ite
                              int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    AttachEnvironment(!itemParam.empty() ? itemParam : !itemImage.empty() ? itemImage : itemName);
+    AttachEnvironment(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMEnvCritterItem::AttachEnvironment(const std::string& environmentName)

@@ -7,17 +7,11 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterEffectItemKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("graphfx", &Make<HOMItemGraphFX>);
-    factory.AddKind("lightning", &Make<HOMItemLightning>);
-    factory.AddKind("smoke", &Make<HOMItemSmoke>);
+    factory.AddKind("graphfx", &MakeItemKind<HOMItemGraphFX>);
+    factory.AddKind("lightning", &MakeItemKind<HOMItemLightning>);
+    factory.AddKind("smoke", &MakeItemKind<HOMItemSmoke>);
 }
 
 } // namespace hom

@@ -12,23 +12,17 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterBehaviourKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("clickzone", &Make<HOMItemClickZone>);
-    factory.AddKind("effect", &Make<HOMItemEffect>);
-    factory.AddKind("animsprite", &Make<HOMItemAnimSprite>);
-    factory.AddKind("zoom", &Make<HOMItemZoom>);
-    factory.AddKind("text", &Make<HOMItemText>);
-    factory.AddKind("font", &Make<HOMItemText>);
-    factory.AddKind("colormix", &Make<HOMItemColorMix>);
-    factory.AddKind("eyes", &Make<HOMItemEyes>);
-    factory.AddKind("scroll", &Make<HOMItemScroll>);
+    factory.AddKind("clickzone", &MakeItemKind<HOMItemClickZone>);
+    factory.AddKind("effect", &MakeItemKind<HOMItemEffect>);
+    factory.AddKind("animsprite", &MakeItemKind<HOMItemAnimSprite>);
+    factory.AddKind("zoom", &MakeItemKind<HOMItemZoom>);
+    factory.AddKind("text", &MakeItemKind<HOMItemText>);
+    factory.AddKind("font", &MakeItemKind<HOMItemText>);
+    factory.AddKind("colormix", &MakeItemKind<HOMItemColorMix>);
+    factory.AddKind("eyes", &MakeItemKind<HOMItemEyes>);
+    factory.AddKind("scroll", &MakeItemKind<HOMItemScroll>);
 }
 
 } // namespace hom

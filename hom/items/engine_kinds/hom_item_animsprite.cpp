@@ -12,6 +12,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/engine_kinds/hom_animsprite_objects.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/rooms/hom_layout.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -50,7 +51,7 @@ void HOMItemAnimSprite::Init(const std::string& itemName, const std::string& ite
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemAnimSprite::Clear()

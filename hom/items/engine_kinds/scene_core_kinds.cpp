@@ -10,7 +10,6 @@ namespace hom {
 
 namespace {
 
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
 HOMItem* MakeHitPos(HOMRoom* room) { return new HOMItemHitPos(room, false); }
 HOMItem* MakeHitArea(HOMRoom* room) { return new HOMItemHitPos(room, true); }
 
@@ -18,20 +17,20 @@ HOMItem* MakeHitArea(HOMRoom* room) { return new HOMItemHitPos(room, true); }
 
 void RegisterSceneCoreKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("bgscene", &Make<HOMItemBGScene>);
-    factory.AddKind("biped", &Make<HOMItemBiped>);
-    factory.AddKind("vanim", &Make<HOMItemVAnim>);
-    factory.AddKind("character", &Make<HOMItemCharacter>);
-    factory.AddKind("waterfx", &Make<HOMItemWaterFX>);
-    factory.AddKind("axis", &Make<HOMItemAxis>);
+    factory.AddKind("bgscene", &MakeItemKind<HOMItemBGScene>);
+    factory.AddKind("biped", &MakeItemKind<HOMItemBiped>);
+    factory.AddKind("vanim", &MakeItemKind<HOMItemVAnim>);
+    factory.AddKind("character", &MakeItemKind<HOMItemCharacter>);
+    factory.AddKind("waterfx", &MakeItemKind<HOMItemWaterFX>);
+    factory.AddKind("axis", &MakeItemKind<HOMItemAxis>);
     factory.AddKind("hitpos", &MakeHitPos);
     factory.AddKind("hitarea", &MakeHitArea);
-    factory.AddKind("waypointlayer", &Make<HOMItemWaypointLayer>);
-    factory.AddKind("frame", &Make<HOMRoomFrameMarker>);
-    factory.AddKind("hotspot", &Make<HOMItemHotspotMask>);
+    factory.AddKind("waypointlayer", &MakeItemKind<HOMItemWaypointLayer>);
+    factory.AddKind("frame", &MakeItemKind<HOMRoomFrameMarker>);
+    factory.AddKind("hotspot", &MakeItemKind<HOMItemHotspotMask>);
     RegisterPuzzleKinds(factory);
-    factory.AddKind("softbody", &Make<HOMItemSoftbody>);
-    factory.AddKind("rope", &Make<HOMItemRope>);
+    factory.AddKind("softbody", &MakeItemKind<HOMItemSoftbody>);
+    factory.AddKind("rope", &MakeItemKind<HOMItemRope>);
 }
 
 } // namespace hom

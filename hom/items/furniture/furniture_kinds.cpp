@@ -7,19 +7,13 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterFurnitureKinds(HOMItemFactory& items)
 {
-    items.AddKind("book", &Make<HOMItemBook>);
-    items.AddKind("widget", &Make<HOMItemWidget>);
-    items.AddKind("indicator", &Make<HOMItemIndicator>);
-    items.AddKind("indicatorset", &Make<HOMItemIndicatorSet>);
-    items.AddKind("indicatordist", &Make<HOMItemProximityIndicator>);
+    items.AddKind("book", &MakeItemKind<HOMItemBook>);
+    items.AddKind("widget", &MakeItemKind<HOMItemWidget>);
+    items.AddKind("indicator", &MakeItemKind<HOMItemIndicator>);
+    items.AddKind("indicatorset", &MakeItemKind<HOMItemIndicatorSet>);
+    items.AddKind("indicatordist", &MakeItemKind<HOMItemProximityIndicator>);
 }
 
 } // namespace hom

@@ -11,6 +11,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -45,7 +46,7 @@ void HOMItemProximityIndicator::Init(const std::string& itemName, const std::str
                                      int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    const std::string recordName = !itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName);
+    const std::string recordName = SourceName(itemParam, itemImage, itemName);
     record = MinigameIndicatorData::Get().Find(recordName);
     if (!RoomTestLoadsNoAssets) {
         const std::string picture = itemImage.empty() ? itemName : WithoutExtension(itemImage);

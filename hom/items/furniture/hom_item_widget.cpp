@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 
@@ -41,7 +42,7 @@ void HOMItemWidget::Init(const std::string& itemName, const std::string& itemIma
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 math::Vec2 HOMItemWidget::MousePoint() const

@@ -7,6 +7,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/num/param_set.h"
 #include "engine/util/string_utils.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -49,7 +50,7 @@ void HOMItemClickZone::Init(const std::string& itemName, const std::string& item
     const num::ParamSet properties(info ? info->properties : std::string());
     fillWidth = properties.GetFlag("FillW", false);
     fillHeight = properties.GetFlag("FillH", false);
-    SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+    SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemClickZone::Tick(float dt)

@@ -69,7 +69,7 @@ void HOMItemColorMix::Init(const std::string& itemName, const std::string& itemI
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemColorMix::SetImage(const std::string& spec)

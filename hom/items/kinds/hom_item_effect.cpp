@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/item_effect_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -28,7 +29,7 @@ void HOMItemEffect::Init(const std::string& itemName, const std::string& itemIma
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemEffect::DeleteEffect()

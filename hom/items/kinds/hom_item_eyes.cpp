@@ -7,6 +7,7 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/eye_minigame_links.h"
 #include "hom/tables/presentation/presentation_data.h"
 
@@ -19,7 +20,7 @@ void HOMItemEyes::Init(const std::string& itemName, const std::string& itemImage
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemEyes::SetImage(const std::string& key)

@@ -5,25 +5,24 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/puzzle_vis_item.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
 // Item sound events.
-constexpr int32_t kEventOnCorrect = 12;
-constexpr int32_t kEventOnWrong = 13;
 constexpr int32_t kLeftButton = 0;
 
-HOMItem* MakePuzzle(HOMRoom* room) { return new HOMItemPuzzle(room); }
 puzzle::PuzzleVisBase* MakeItemVisual(puzzle::PuzObjBase* owner) { return new puzzle::PuzzleVisItem(owner); }
 
 } // namespace
 
 void RegisterPuzzleKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("puzzle", &MakePuzzle);
+    factory.AddKind("puzzle", &MakeItemKind<HOMItemPuzzle>);
     puzzle::PuzzleVisFactory::Get().Register("item", &MakeItemVisual);
 }
 
@@ -33,7 +32,7 @@ void HOMItemPuzzle::Init(const std::string& itemName, const std::string& itemIma
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (RoomTestLoadsNoAssets)
         return;
-    const std::string& file = !itemParam.empty() ? itemParam : !itemImage.empty() ? itemImage : itemName;
+    const std::string file = SourceName(itemParam, itemImage, itemName);
     LoadPuzzle(file);
 }
 
@@ -87,7 +86,7 @@ void HOMItemPuzzle::Tick(float dt)
     if (!Paused)
         puzzle->Update(dt);
     if (releasedNow)
-        GetItemServices().PlayItemEvent(info, puzzle->IsSolved() ? kEventOnCorrect : kEventOnWrong, true);
+        GetItemServices().PlayItemEvent(info, puzzle->IsSolved() ? ItemEvents::kOnCorrect : ItemEvents::kOnWrong, true);
 }
 
 void HOMItemPuzzle::RenderDebugInfo(const math::Vec2& offset, float scale, bool)

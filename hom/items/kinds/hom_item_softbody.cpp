@@ -4,6 +4,7 @@
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/effects/softbody_data.h"
 #include "hom/tables/items/item_data.h"
 
@@ -15,7 +16,7 @@ void HOMItemSoftbody::Init(const std::string& itemName, const std::string& itemI
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (RoomTestLoadsNoAssets)
         return;
-    SetImage(!itemParam.empty() ? itemParam : !itemImage.empty() ? itemImage : itemName);
+    SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemSoftbody::SetImage(const std::string& name)

@@ -26,8 +26,6 @@ namespace {
 const math::Vec2 kUvZero(0.0f, 0.0f);
 const math::Vec2 kUvOne(1.0f, 1.0f);
 
-HOMItem* MakeSprite(HOMRoom* room) { return new HOMItemSprite(room); }
-
 void WarnIfSmaller(const std::string& texture, const char* what, uint32_t have, const char* column, int32_t want)
 {
     if (static_cast<int64_t>(have) < want)
@@ -38,7 +36,7 @@ void WarnIfSmaller(const std::string& texture, const char* what, uint32_t have, 
 
 } // namespace
 
-void RegisterSpriteKinds(HOMItemFactory& factory) { factory.AddKind("sprite", &MakeSprite); }
+void RegisterSpriteKinds(HOMItemFactory& factory) { factory.AddKind("sprite", &MakeItemKind<HOMItemSprite>); }
 
 // --- Loading ------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
+#include "hom/items/hom_item_spec.h"
 
 namespace hom {
 
@@ -45,7 +46,7 @@ HOMItem* HOMItemMarker::FindTarget(const std::string& targetName, const char* wh
 void HOMItemAxis::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
                        int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
-    targets = !itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName);
+    targets = SourceName(itemParam, itemImage, itemName);
     HOMItemMarker::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
 }
 
@@ -67,7 +68,7 @@ void HOMItemAxis::OnRoomReady()
 void HOMItemHitPos::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
                          int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
-    target = !itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName);
+    target = SourceName(itemParam, itemImage, itemName);
     HOMItemMarker::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
 }
 
@@ -121,7 +122,7 @@ void HOMItemWaypointLayer::Init(const std::string& itemName, const std::string& 
     RecordChanges = false;
     RestoreFromSave = false;
     name = itemName;
-    const std::string text = !itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName);
+    const std::string text = SourceName(itemParam, itemImage, itemName);
     if (room && !text.empty()) {
         if (util::EqualsNoCase(text, "all"))
             Site()->SetLayerOverride(-1, itemLayer);

@@ -5,6 +5,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/rooms/hom_room_cache.h"
 
 namespace hom {
@@ -46,7 +47,7 @@ void HOMItemCutscene::Init(const std::string& itemName, const std::string& itemI
                            int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
 }
 

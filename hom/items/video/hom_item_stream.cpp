@@ -10,8 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/video/video_bars_links.h"
-#include "hom/rooms/hom_room_cache.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 
@@ -29,16 +28,12 @@ bool HasFlag(const HOMItem& item, const char* flag)
 
 } // namespace
 
-HOMItemStream::HOMItemStream(HOMRoom* room) : HOMItem(room)
-{
-    HOMRoomCache::Get().Event(HOMRoomCache::kResumed).Subscribe(this, &OnRoomResumed, nullptr);
-}
+HOMItemStream::HOMItemStream(HOMRoom* room) : HOMItem(room), bars(*this) {}
 
 HOMItemStream::~HOMItemStream()
 {
-    HOMRoomCache::Get().Event(HOMRoomCache::kResumed).Unsubscribe(this);
     stream.reset();
-    ShowBars(false);
+    bars.Show(false);
     placeholder.Release();
 }
 
@@ -46,32 +41,14 @@ void HOMItemStream::Init(const std::string& itemName, const std::string& itemIma
                          int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     canClick = HasFlag(*this, "CanClick");
-}
-
-void HOMItemStream::OnRoomResumed(HOMRoom* resumed, void* self, void*)
-{
-    auto* item = static_cast<HOMItemStream*>(self);
-    if (resumed != item->room)
-        item->ShowBars(false);
 }
 
 void HOMItemStream::OnStreamFinished(TheoraStream*, void* self, void*)
 {
     HOMItemRegistry::Get().Notify(HOMItemRegistry::kAnimationSignal, static_cast<HOMItemStream*>(self));
-}
-
-void HOMItemStream::ShowBars(bool on)
-{
-    if (on == barsShown)
-        return;
-    barsShown = on;
-    if (on)
-        VideoBarsLinks::Current().Add(this, scene);
-    else
-        VideoBarsLinks::Current().Remove(this);
 }
 
 void HOMItemStream::SetImage(const std::string& name)
@@ -85,7 +62,7 @@ void HOMItemStream::LoadPending()
     const std::string name = std::move(pendingName);
     pendingName.clear();
     pending = false;
-    ShowBars(false);
+    bars.Show(false);
     scene = nullptr;
     if (name.empty())
         return;
@@ -121,7 +98,7 @@ void HOMItemStream::Update(float dt, bool force)
     if (pending && (force || (lastVisible && IsVisible())))
         LoadPending();
     if (!stream) {
-        ShowBars(false);
+        bars.Show(false);
         updating = wasUpdating;
         return;
     }
@@ -143,7 +120,7 @@ void HOMItemStream::Update(float dt, bool force)
         OnVisibleChanged();
     }
     if (scene)
-        ShowBars(playing && stream->HoldsClip() && !stream->IsDone());
+        bars.Show(playing && stream->HoldsClip() && !stream->IsDone(), scene);
 }
 
 void HOMItemStream::Tick(float dt)
@@ -153,7 +130,7 @@ void HOMItemStream::Tick(float dt)
             RefreshVisibility(false);
         Update(dt, false);
     } else {
-        ShowBars(false);
+        bars.Show(false);
         Update(0.0f, false);
     }
     HOMItem::Tick(dt);

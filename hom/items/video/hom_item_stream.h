@@ -14,6 +14,7 @@
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/video/video_bars_request.h"
 
 class TheoraStream;
 
@@ -52,7 +53,7 @@ public:
     bool pending = false;
     math::Vec2 usedArea{1.0f, 1.0f};
     const NonInteractiveScenesInfo* scene = nullptr;
-    bool barsShown = false;
+    VideoBarsRequest bars;
     bool canClick = false;
     ui::UISprite placeholder;
     bool checkFirstFrame = false;
@@ -61,8 +62,6 @@ public:
 
 private:
     void LoadPending();
-    void ShowBars(bool on);
-    static void OnRoomResumed(HOMRoom* resumed, void* self, void* user);
     static void OnStreamFinished(TheoraStream* stream, void* self, void* user);
 };
 

@@ -13,8 +13,7 @@
 #include "engine/vfs/vfs_path.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/video/video_bars_links.h"
-#include "hom/rooms/hom_room_cache.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
@@ -60,43 +59,24 @@ bool IsCutsceneEntryType(const std::string& kind)
                        [&kind](const std::string& type) { return util::EqualsNoCase(type, kind); });
 }
 
-HOMItemVFXEntry::HOMItemVFXEntry(HOMRoom* room, const std::string& entryType) : HOMItem(room), entryType(entryType)
+HOMItemVFXEntry::HOMItemVFXEntry(HOMRoom* room, const std::string& entryType)
+    : HOMItem(room), entryType(entryType), bars(*this)
 {
-    HOMRoomCache::Get().Event(HOMRoomCache::kResumed).Subscribe(this, &OnRoomResumed, nullptr);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kRemoved).Subscribe(this, &OnItemRemoved, nullptr);
 }
 
 HOMItemVFXEntry::~HOMItemVFXEntry()
 {
-    HOMRoomCache::Get().Event(HOMRoomCache::kResumed).Unsubscribe(this);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kRemoved).Unsubscribe(this);
     ReleaseEntry();
-    ShowBars(false);
+    bars.Show(false);
     syncSound.reset();
-}
-
-void HOMItemVFXEntry::OnRoomResumed(HOMRoom* resumed, void* self, void*)
-{
-    auto* item = static_cast<HOMItemVFXEntry*>(self);
-    if (resumed != item->room)
-        item->ShowBars(false);
 }
 
 void HOMItemVFXEntry::OnItemRemoved(HOMItem* removed, void* self, void*)
 {
     if (removed == self)
-        static_cast<HOMItemVFXEntry*>(self)->ShowBars(false);
-}
-
-void HOMItemVFXEntry::ShowBars(bool on)
-{
-    if (on == barsShown)
-        return;
-    barsShown = on;
-    if (on)
-        VideoBarsLinks::Current().Add(this, scene);
-    else
-        VideoBarsLinks::Current().Remove(this);
+        static_cast<HOMItemVFXEntry*>(self)->bars.Show(false);
 }
 
 bool HOMItemVFXEntry::HasParam(const char* flag) const
@@ -108,7 +88,7 @@ void HOMItemVFXEntry::Init(const std::string& itemName, const std::string& itemI
                            int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     if (!RoomTestLoadsNoAssets)
-        SetImage(!itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName));
+        SetImage(SourceName(itemParam, itemImage, itemName));
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (!persistentRestored)
         persistent = HasParam("Persistent");
@@ -135,7 +115,7 @@ void HOMItemVFXEntry::LoadPending()
     pendingFile.clear();
     pending = false;
     loadFailed = false;
-    ShowBars(false);
+    bars.Show(false);
     scene = nullptr;
     syncSound.reset();
     if (name.empty())
@@ -214,7 +194,7 @@ void HOMItemVFXEntry::Update(float dt, bool force)
     updating = true;
     LoadPending();
     if (!entry) {
-        ShowBars(false);
+        bars.Show(false);
         syncSound.reset();
         updating = wasUpdating;
         return;
@@ -244,7 +224,7 @@ void HOMItemVFXEntry::Update(float dt, bool force)
         OnVisibleChanged();
     }
     if (scene && entry)
-        ShowBars(!Paused && dt > 0.0f && !IsAtEnd());
+        bars.Show(!Paused && dt > 0.0f && !IsAtEnd(), scene);
 }
 
 void HOMItemVFXEntry::Tick(float dt)
@@ -252,7 +232,7 @@ void HOMItemVFXEntry::Tick(float dt)
     if (IsVisible() || zoomHidden)
         Update(dt, false);
     else
-        ShowBars(false);
+        bars.Show(false);
     HOMItem::Tick(dt);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hom/items/hom_item.h"
+#include "hom/items/video/video_bars_request.h"
 
 namespace audio {
 class SoundInstance;
@@ -77,7 +78,7 @@ public:
     std::string pendingFile;
     bool pending = false;
     const NonInteractiveScenesInfo* scene = nullptr;
-    bool barsShown = false;
+    VideoBarsRequest bars;
     int32_t seekFrame = -1;
     int32_t restoredFrame = -1;
     bool persistent = false;
@@ -90,7 +91,6 @@ public:
 protected:
     // Before the entry goes back to its cache.
     virtual void OnEntryReleasing() {}
-    void ShowBars(bool on);
     void LoadPending();
     void RecordSaveString();
     bool HasParam(const char* flag) const;
@@ -99,7 +99,6 @@ private:
     void ReleaseEntry();
     void FollowLeader();
     void SetUpSyncSound(const std::string& file);
-    static void OnRoomResumed(HOMRoom* resumed, void* self, void* user);
     static void OnItemRemoved(HOMItem* removed, void* self, void* user);
 };
 

@@ -11,7 +11,6 @@ namespace hom {
 
 namespace {
 
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
 HOMItem* MakeEntry(HOMRoom* room, const std::string& type) { return new HOMItemVFXEntry(room, type); }
 
 class VideoPlayers : public CutsceneBarVideos {
@@ -30,10 +29,10 @@ public:
 
 void RegisterVideoKinds(HOMItemFactory& factory)
 {
-    factory.AddKind("video", &Make<HOMItemVideo>);
-    factory.AddKind("videoswitch", &Make<HOMItemVideoSwitch>);
-    factory.AddKind("cutscene", &Make<HOMItemCutscene>);
-    factory.AddKind("stream", &Make<HOMItemStream>);
+    factory.AddKind("video", &MakeItemKind<HOMItemVideo>);
+    factory.AddKind("videoswitch", &MakeItemKind<HOMItemVideoSwitch>);
+    factory.AddKind("cutscene", &MakeItemKind<HOMItemCutscene>);
+    factory.AddKind("stream", &MakeItemKind<HOMItemStream>);
     factory.AddKindWithData("container", "container", &MakeEntry);
     for (const std::string& type : CutsceneEntryTypes())
         factory.AddKindWithData(type, type, &MakeEntry);
