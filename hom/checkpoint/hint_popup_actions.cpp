@@ -18,7 +18,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/help_policy.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
@@ -37,7 +37,7 @@ float MessageSeconds(const std::string& text)
 {
     if (!text.empty())
         return static_cast<float>(ToIntOrDefault(text, 0));
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     return policy ? policy->GetLongDelay() : HOMAction::kDefaultDuration;
 }
 

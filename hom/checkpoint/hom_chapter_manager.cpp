@@ -12,7 +12,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/save_events.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -87,7 +87,7 @@ bool HOMChapterManager::StartChapter(const std::string& name, bool reached, bool
         return false;
     }
     ChapterInfo& chapter = *chapter_;
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMContentPolicy* opt = HOMContentPolicy::Get();
     if (chapter.isCE && !(opt && opt->IsCollectorsEdition()))
         LOG_MSG(util::MSG_WARNING, kSource) << "Warning -- starting a CE chapter '" << name << "' in a non-CE game!!";
     const ChapterInfo* previous = CurrentChapter();
@@ -133,7 +133,7 @@ bool HOMChapterManager::StartChapter(const std::string& name, bool reached, bool
 
 void HOMChapterManager::ChangeSubgame(ChapterInfo& chapter)
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMContentPolicy* opt = HOMContentPolicy::Get();
     const RoomInfo* room = chapter.Room.empty() ? nullptr : RoomData::Get().Find(chapter.Room);
     ProfileInfo* profile = HOMProfileData::Get().GetCurrent();
     if (!opt || !opt->SwitchesSubgames() || !room || room->subgame.empty() || !profile)

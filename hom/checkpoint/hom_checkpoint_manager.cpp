@@ -14,7 +14,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_events.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -230,7 +230,7 @@ int32_t HOMCheckpointManager::TrackingLimit(const checkpoint::CheckpointData& ta
 
 void HOMCheckpointManager::OnBeforeBuildStates()
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMContentPolicy* opt = HOMContentPolicy::Get();
     trackingLimit_ = TrackingLimit(Table(), opt && opt->IsCollectorsEdition());
 }
 

@@ -9,7 +9,8 @@
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/factory_policy.h"
 
 namespace hom {
 
@@ -19,7 +20,7 @@ void Assert() { LOG_MSG(util::MSG_FATAL, "hom_goal_manager") << "--- PROGRAMMER 
 
 bool DebugOn()
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMDeveloperPolicy* opt = HOMDeveloperPolicy::Get();
     return opt && opt->UsesDebugMenu();
 }
 
@@ -76,7 +77,7 @@ HOMGoalManager* HOMGoalManager::Get()
     static std::unique_ptr<HOMGoalManager> manager;
     static bool made = false;
     if (!made)
-        if (HOMSysOpt* opt = HOMSysOpt::Get()) {
+        if (HOMFactoryPolicy* opt = HOMFactoryPolicy::Get()) {
             manager.reset(opt->CreateGoalManager());
             made = true;
         }

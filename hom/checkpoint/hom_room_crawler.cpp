@@ -12,7 +12,7 @@
 #include "hom/checkpoint/hom_room_pather.h"
 #include "hom/checkpoint/room_crawler_action_parser.h"
 #include "hom/rooms/hom_room_loader.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
@@ -30,7 +30,7 @@ constexpr const char* kWordSeparators = " ,.;-";
 
 std::string DefaultSubgame()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMContentPolicy* policy = HOMContentPolicy::Get();
     return policy ? policy->GetDefaultSubgame() : "main";
 }
 

@@ -3,7 +3,7 @@
 #include "engine/script/script_file_source.h"
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/hom_room_crawler.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -47,7 +47,7 @@ int32_t HOMRoomLinkGraphs::GetRoomLinks(const RoomInfo& room, std::vector<std::s
 {
     std::string subgame = room.subgame;
     if (subgame.empty())
-        if (HOMSysOpt* policy = HOMSysOpt::Get())
+        if (HOMContentPolicy* policy = HOMContentPolicy::Get())
             subgame = policy->GetDefaultSubgame();
     const RoomLinkSet* set = roomLinks_.Find(subgame);
     if (!set)

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/items/item_use_links.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
@@ -73,7 +73,7 @@ void Consume(Context& c, const std::string& name, bool& releaseMark, bool forceD
         if (forceDelete) {
             item->Kill();
         } else {
-            HOMSysOpt* policy = HOMSysOpt::Get();
+            HOMInventoryPolicy* policy = HOMInventoryPolicy::Get();
             item->RunAction(policy ? policy->GetPickupAction() : "HIDE_ITEM");
         }
         return;

@@ -21,7 +21,7 @@
 #include "hom/items/hom_hotspot.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -88,7 +88,7 @@ void HOMItem::Render(const math::Vec2& offset, float viewScale)
     }
     if (TempInvisible || !Visible || alpha < kInvisible || scale < kInvisible)
         return;
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMScenePolicy* opt = HOMScenePolicy::Get();
     if (state && state->IsDragging() && !(room && Site()->IsRendering()) && opt && opt->RendersItemStatesSeparately())
         return;
     const bool highlighted = glowForced || (room && Site()->IsHovered(this) && Glow);
@@ -339,7 +339,7 @@ void HOMItem::RenderDebugInfo(const math::Vec2& offset, float viewScale, bool de
     math::Vec2 textPos = input::Mouse::Instance().GetCursorPos(0) + math::Vec2(16.0f * screen.invWidth, 16.0f * screen.invHeight);
     textPos.x = std::clamp(textPos.x, 0.0f, 0.67f);
     textPos.y = std::clamp(textPos.y, 0.0f, 0.67f);
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMScenePolicy* opt = HOMScenePolicy::Get();
     char line[512];
     if (opt && opt->ShowsHintDebugText() && CanBeHinted(0)) {
         std::snprintf(line, sizeof line, "Hint : %i", GetHintPriority());

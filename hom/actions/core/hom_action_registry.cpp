@@ -5,7 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/core/action_debug.h"
 #include "hom/actions/core/hom_action.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace hom {
 
@@ -46,7 +46,7 @@ void HOMActionRegistry::Remove(HOMAction* action)
 bool HOMActionRegistry::IsOverCap()
 {
     if (!capRead_) {
-        HOMSysOpt* opt = HOMSysOpt::Get();
+        HOMDeveloperPolicy* opt = HOMDeveloperPolicy::Get();
         cap_ = opt ? opt->GetActionLimit() : kDefaultCap;
         capRead_ = true;
     }

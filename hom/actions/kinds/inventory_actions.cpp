@@ -9,7 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
 
@@ -107,7 +107,7 @@ void HOMActionAddInventory::PickUpItem()
     }
     PlaySound(record, kPickupSound);
     const bool flying = InventoryActionLinks::Current().StartItemTransition(room, item, record->flyInFX);
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMInventoryPolicy* policy = HOMInventoryPolicy::Get())
         item->RunAction(policy->GetPickupAction());
     if (room->IsHovered(item))
         room->ClearHovered();

@@ -23,7 +23,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
 
@@ -283,7 +283,7 @@ bool HOMActionTestItemRotation::Test(const std::string& term)
 
 bool HOMActionTestCE::Test(const std::string&)
 {
-    HOMSysOpt* options = HOMSysOpt::Get();
+    HOMContentPolicy* options = HOMContentPolicy::Get();
     return options && options->IsCollectorsEdition();
 }
 

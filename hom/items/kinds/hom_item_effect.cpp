@@ -7,7 +7,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/item_effect_links.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -60,7 +60,7 @@ void HOMItemEffect::FinishEffect()
     effect->Stop();
     DeleteEffect();
     // Done the way an item whose done keyword holds is.
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMScenePolicy* policy = HOMScenePolicy::Get())
         policy->OnItemDone(this);
     else
         MarkItemDone(this);

@@ -2,7 +2,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -48,7 +48,7 @@ void HOMItemManipulator::Attach(HOMItem* targetItem, Callback onEvent, void* use
     if (!target)
         return;
     std::string off, over, click;
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMScenePolicy* policy = HOMScenePolicy::Get())
         policy->GetRotateIcons(&off, &over, &click);
     const math::Vec2 whole0(0.0f, 0.0f), whole1(1.0f, 1.0f);
     normal.Create(off, whole0, whole1, false);
@@ -91,7 +91,7 @@ void HOMItemManipulator::Tick(float dt)
     const input::Mouse& mouse = input::Mouse::Instance();
     const math::Vec2 point = ToRoomSpace(mouse.GetCursorPos(0));
     if (Loaded(normal) && normal.HitTest(point, false, 0.0f)) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMScenePolicy* policy = HOMScenePolicy::Get();
         const int32_t button = !policy || policy->RotatesOnClick() ? 0 : 1;
         const bool held = mouse.pointers[0].buttons[button].down;
         if (!inside) {

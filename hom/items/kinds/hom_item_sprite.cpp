@@ -15,7 +15,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/item_colours.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
@@ -54,7 +54,7 @@ void HOMItemSprite::LoadPicture(const std::string& itemImage, const std::string&
         picture.Create(itemImage, kUvZero, kUvOne, false);
         return;
     }
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMScenePolicy* opt = HOMScenePolicy::Get();
     if (!opt || opt->UsesSpriteAnimations()) {
         const std::string entryName = itemImage.substr(0, dot);
         if (const ui::SpriteInstance* entry = ui::SpriteRegistry::Current().FindInstance(entryName)) {
