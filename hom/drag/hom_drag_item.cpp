@@ -19,12 +19,12 @@
 #include "hom/sys_opt/factory_policy.h"
 #include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnInventory = 3;
 
 std::unique_ptr<HOMDragItem>& Instance()
 {
@@ -220,7 +220,7 @@ void HOMDragItem::StartReturn(bool primary)
         icon->icon.LoadPartImages();
         anim = std::move(icon);
     } else {
-        GetItemServices().PlayItemEvent(item, kEventOnInventory, true);
+        GetItemServices().PlayItemEvent(item, ItemEvents::kOnInventory, true);
         inventory.ClearOnCursor(item->name);
         return;
     }
@@ -243,7 +243,7 @@ void HOMDragItem::StartReturn(bool primary)
 
 void HOMDragItem::OnReturnDone(RETURN_ITEM* anim)
 {
-    GetItemServices().PlayItemEvent(anim->item, kEventOnInventory, true);
+    GetItemServices().PlayItemEvent(anim->item, ItemEvents::kOnInventory, true);
     if (anim->item)
         HOMInventory::Current().ClearOnCursor(anim->item->name);
 }

@@ -30,13 +30,12 @@
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnPickup = 0;
-constexpr int32_t kEventOnDrop = 4;
 constexpr float kMessageSeconds = 4.0f;
 // Developer keys: page up and period, page down and comma.
 constexpr int32_t kNextBackgroundKeys[] = {33, 190};
@@ -265,7 +264,7 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         hit->RunAction(hit->info->onPickup);
         return;
     }
-    GetItemServices().PlayItemEvent(hit->info, kEventOnPickup, true);
+    GetItemServices().PlayItemEvent(hit->info, ItemEvents::kOnPickup, true);
     if (!ItemUseLinks::Current().StartItemTransition(hit->info->flyInFX, hit)) {
         // Without a fly-in the item reaches the bar at once.
         const std::string name = hit->info->name;
@@ -283,7 +282,7 @@ void HOMRoom::DropUsedUpCarried()
     const ItemInfo* carried = drag.Carried();
     if (!carried || HOMInventory::Current().HasItem(carried->name, true, false))
         return;
-    GetItemServices().PlayItemEvent(carried, kEventOnDrop, true);
+    GetItemServices().PlayItemEvent(carried, ItemEvents::kOnDrop, true);
     // No unit is left to fly back to the bar: the item is dropped here.
     HOMInventory::Current().ClearOnCursor(carried->name);
     drag.Release(false, true);

@@ -12,14 +12,12 @@
 #include "hom/sys_opt/inventory_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnPickup = 0;
-constexpr int32_t kEventOnPickupFromUI = 1;
-constexpr int32_t kEventOnInventory = 3;
 constexpr int32_t kEventContainerOpened = 9;
 constexpr int32_t kEventContainerClosed = 10;
 constexpr float kMessageSeconds = 4.0f;
@@ -31,7 +29,7 @@ void ReturnCarried()
     const ItemInfo* carried = drag.Carried();
     if (!carried)
         return;
-    GetItemServices().PlayItemEvent(carried, kEventOnInventory, true);
+    GetItemServices().PlayItemEvent(carried, ItemEvents::kOnInventory, true);
     drag.Release(true, true);
 }
 
@@ -95,7 +93,7 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
         }
         HOMInventoryPolicy* pickup = HOMInventoryPolicy::Get();
         const bool fromUI = pickup && pickup->PlaysPickupSound();
-        services.PlayItemEvent(entry->item, fromUI ? kEventOnPickupFromUI : kEventOnPickup, true);
+        services.PlayItemEvent(entry->item, fromUI ? ItemEvents::kOnPickupFromUI : ItemEvents::kOnPickup, true);
         drag.Start(entry->item);
         if (pickup && pickup->ShowsPickupTooltip())
             ShowText(entry->item->tooltip, kMessageSeconds, 0);
@@ -108,7 +106,7 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
         return;
     }
     if (inventory.MoveIntoContainerByName(carried->name, entry, true)) {
-        services.PlayItemEvent(carried, kEventOnInventory, true);
+        services.PlayItemEvent(carried, ItemEvents::kOnInventory, true);
         inventory.ClearOnCursor(carried->name);
         drag.Release(false, false);
     } else {

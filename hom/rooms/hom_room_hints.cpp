@@ -21,12 +21,12 @@
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnHint = 7;
 // The hint effect lies far in front of the item, the glint just in front.
 constexpr int32_t kHintFXLayerOffset = 9999;
 constexpr int32_t kGlintLayerOffset = 1;
@@ -221,7 +221,7 @@ void HOMRoom::HintItem(HOMItem* item, int32_t /*mode*/)
 {
     if (!item)
         return;
-    GetItemServices().PlayItemEvent(item->info, kEventOnHint, true);
+    GetItemServices().PlayItemEvent(item->info, ItemEvents::kOnHint, true);
     const SceneHintedItem hinted(item);
     bool disableHintFX = false;
     const std::string actions = HintActionData::Get().GetHintAction(&hinted, disableHintFX);

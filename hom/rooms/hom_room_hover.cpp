@@ -13,12 +13,12 @@
 #include "hom/sys_opt/icon_policy.h"
 #include "hom/sys_opt/input_policy.h"
 #include "hom/tables/items/prerequisite_data.h"
+#include "hom/tables/table_enums.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnHover = 8;
 constexpr int32_t kDragCursor = 3;
 
 void DefaultCursor()
@@ -83,7 +83,7 @@ void HOMRoom::HoverPass(bool active)
                 HOMInventory::HasCurrent() ? HOMInventory::Current().EntryAtPoint(position) : nullptr;
             const ItemInfo* record = entry ? entry->item : nullptr;
             if (record)
-                GetItemServices().PlayItemEvent(record, kEventOnHover, true);
+                GetItemServices().PlayItemEvent(record, ItemEvents::kOnHover, true);
             ShowHoverInfo(record, nullptr);
             continue;
         }

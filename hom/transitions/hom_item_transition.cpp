@@ -1,3 +1,4 @@
+#include "hom/tables/table_enums.h"
 #include "hom/transitions/hom_item_transition.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ constexpr float kDelay = 0.7f;
 constexpr float kMinLayerScale = 0.00001f;
 constexpr float kMinArc = 0.001f;
 // The item sound event of an item that reached the inventory.
-constexpr int32_t kEventOnInventory = 3;
 
 bool HasPicture(const ui::UISprite& sprite) { return sprite.HasImage(); }
 
@@ -44,7 +44,7 @@ std::string DeliveredName(const ItemInfo& record)
 
 void DeliverToInventory(HOMRoom* room, const std::string& name)
 {
-    GetItemServices().PlayItemEvent(ItemData::Get().Find(name), kEventOnInventory, true);
+    GetItemServices().PlayItemEvent(ItemData::Get().Find(name), ItemEvents::kOnInventory, true);
     HOMInventory::Current().AdjustReserved(name, true, false);
     if (room)
         room->OnInventoryItemFound(name);
