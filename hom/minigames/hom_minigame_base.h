@@ -324,12 +324,31 @@ public:
     int32_t lastItemCount = -1;
 
 protected:
-    // What a click goes through first in kinds that hand even a click on no
-    // item to the rules: a minigame done, failed to start or under locked
-    // item input takes none, a running end effect is finished instead, a busy
-    // item is swallowed, then the rules. The answer to give, or -1 when the
-    // kind may go on with the click.
-    int32_t ClickPreludeAnyItem(HOMItem* item);
+    // Where the kinds' first checks of a click differ; the defaults are the
+    // most common form.
+    struct ClickGuards {
+        // Besides a done minigame, a closing one takes no click (true) or one
+        // that failed to start (false).
+        bool refuseWhileClosing = false;
+        // A click on no item is not the kind's (0) once the end effect is
+        // checked; else it goes on to the busy check and the rules.
+        bool needsItem = true;
+        // A running end effect the click meets ends now (with force); else
+        // it is asked to finish.
+        bool forceEndEffect = false;
+        // After the rules, a running end effect (a rule may have started it)
+        // is finished the same way and the click answers 0.
+        bool endEffectAfterRules = false;
+    };
+
+    // What a kind's click goes through first: a minigame done (or closing or
+    // failed to start) or under locked item input takes none, a running end
+    // effect is finished instead, a click on no item is not the kind's, a busy
+    // item is swallowed, then the rules may refuse or take it. The answer to
+    // give, or -1 when the kind may go on with the click.
+    int32_t ClickPrelude(HOMItem* item, const ClickGuards& guards);
+    // Whether item input is locked (the interaction manager's item lock).
+    static bool InputLocked();
 
 private:
     static void DisplayChanged(GameApp* app, void* self, void* user);

@@ -27,10 +27,8 @@ namespace hom {
 
 namespace {
 
-// The interaction channel a collection locks while open, and the one whose
-// lock keeps its clicks out.
+// The interaction channel a collection locks while open.
 constexpr int32_t kLockChannel = 7;
-constexpr int32_t kClickLockChannel = 6;
 // Hover only looks at items drawn below the interface layers.
 constexpr int32_t kTopDrawOrder = 1000;
 
@@ -478,25 +476,13 @@ float HOMMinigameCollection::GetProgress(int32_t* doneOut, int32_t* totalOut)
 
 int32_t HOMMinigameCollection::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(true);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-        if (IsEndEffectActive(false)) {
-            FinishEndEffect(true);
-            return 0;
-        }
-    }
+    if (const int32_t answer = ClickPrelude(item, {.refuseWhileClosing = true,
+                                                   .needsItem = false,
+                                                   .forceEndEffect = true,
+                                                   .endEffectAfterRules = true});
+        answer >= 0)
+        return answer;
     if (selected && item && selected->item == item) {
         if (disableToggle || !AllowsSelection())
             return 0;

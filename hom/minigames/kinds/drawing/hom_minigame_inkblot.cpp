@@ -298,7 +298,7 @@ void HOMMinigameColorBlot::SelectColour(ColourEntry* entry)
 int32_t HOMMinigameColorBlot::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (const int32_t answer = ClickPreludeAnyItem(item); answer >= 0)
+    if (const int32_t answer = ClickPrelude(item, {.needsItem = false}); answer >= 0)
         return answer;
     if (!item)
         return 0;

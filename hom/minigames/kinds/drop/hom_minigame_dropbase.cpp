@@ -9,7 +9,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -36,11 +35,6 @@ void HOMMinigameDropBase::DeleteRecords()
     for (DROP_ITEMSET* record : records)
         delete record;
     records.clear();
-}
-
-bool HOMMinigameDropBase::InputLocked()
-{
-    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
 }
 
 // --- Settings and set-up --------------------------------------------------------------------------

@@ -204,9 +204,9 @@ protected:
     // A group entry takes the item: an open one with openOnly.
     HO_GROUP* GroupEntryOf(HOMItem* item, bool openOnly);
     // The checks a click goes through before the scene looks for the item
-    // among its entries (a running end effect, a busy item, the rules, an
-    // item without a record): the click's result when they settle it.
-    std::optional<int32_t> SettleClick(HOMItem* item);
+    // among its entries (no item, the base's checks, an item without a
+    // record): the click's result when they settle it.
+    std::optional<int32_t> SettleClick(HOMItem* item, const ClickGuards& guards);
 
 private:
     static void KeywordChanged(void* self, const char* name, int32_t userValue);

@@ -257,9 +257,7 @@ void HOMMinigameHOPair::FindCurrentPair()
 int32_t HOMMinigameHOPair::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (!item || done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (const std::optional<int32_t> settled = SettleClick(item))
+    if (const std::optional<int32_t> settled = SettleClick(item, {}))
         return *settled;
     if (std::none_of(items.begin(), items.end(), [item](const HO_ITEM& e) { return !e.found && e.item == item; }))
         return 0;

@@ -130,7 +130,7 @@ CombiTriggerInfo* HOMMinigameCombiSwitch::FindTrigger(const HOMItem* item)
 int32_t HOMMinigameCombiSwitch::HandleSwitchClick(HOMGameItem* click, bool reverse)
 {
     HOMItem* item = GetGameItem(click);
-    const int32_t refused = ClickGuards(item);
+    const int32_t refused = ClickPrelude(item);
     if (refused >= 0)
         return refused;
     CombiTriggerInfo* trigger = FindTrigger(item);

@@ -235,19 +235,9 @@ int32_t HOMMinigameSwapLinks::OnItemClick(HOMGameItem* clicked)
     if (!noSwap)
         return HOMMinigamePictureSwap::OnItemClick(clicked);
     HOMItem* item = GetGameItem(clicked);
-    if (done || initFailed || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (item && IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules && item && !rules->AllowItemClick(item))
-        return kClickSwallowed;
-    if (rules && item && rules->HandleItemClick(item))
-        return 1;
-    if (rotationSteps < 2 || !item)
+    if (const int32_t answer = HOMMinigameBase::ClickPrelude(item, {}); answer >= 0)
+        return answer;
+    if (rotationSteps < 2)
         return 0;
     SWAPLINKPIECE_INFO* piece = LinkPieceOf(item);
     if (!piece)
