@@ -37,12 +37,7 @@ void HOMMinigamePictureSwap::SetupPieces()
     for (const ItemListEntry& entry : itemList->entries) {
         if (HandleListEntry(entry))
             continue;
-        if (entry.variationC < 2) {
-            AddPiece(entry.item, &entry);
-            continue;
-        }
-        for (int32_t i = 1; i <= entry.variationC; ++i)
-            AddPiece(IndexedName(entry.item, -1, i), &entry);
+        AddEntryPieces(entry);
     }
 }
 

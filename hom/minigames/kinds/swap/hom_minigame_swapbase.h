@@ -112,6 +112,9 @@ public:
     virtual bool CanPickPiece(SWAPPIECE_INFO* piece);
     virtual void AddPiece(const std::string& itemName, const ItemListEntry* entry);
     virtual void OnPieceAdded(SWAPPIECE_INFO* /*piece*/) {}
+    // The entry's piece, or one piece per numbered name for a VariationC of
+    // two or more.
+    void AddEntryPieces(const ItemListEntry& entry);
     // Rotation angle and darkening on the item.
     virtual void UpdatePieceDisplay(SWAPPIECE_INFO* piece);
     virtual void ArrangePieces();
