@@ -59,15 +59,9 @@ void HOMMinigameColMemory::ReadSettings()
 
 int32_t HOMMinigameColMemory::GetPieceCount()
 {
-    if (!data) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return 0;
-    }
-    if (data->ItemC == 0)
+    if (data && data->ItemC == 0)
         LOG_MSG(util::MSG_BADDATA, kLog) << "ItemC is not set!";
-    if (!holder)
-        return 2 * data->ItemC;
-    return 2 * ScaledCount(GetRound() - 1, 0);
+    return PairPieceCount(kLog, 0);
 }
 
 void HOMMinigameColMemory::ClearPairs()

@@ -79,6 +79,20 @@ int32_t HOMMinigameCollection::ScaledCount(int32_t rounds, int32_t extra) const
     return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(maxScaling, scaled), -kMaxCount, kMaxCount));
 }
 
+int32_t HOMMinigameCollection::PairPieceCount(const char* log, int32_t rewardPieces)
+{
+    if (!data) {
+        LOG_MSG(util::MSG_FATAL, log) << "--- PROGRAMMER ASSERT!!! ---";
+        return 0;
+    }
+    if (!holder)
+        return 2 * data->ItemC;
+    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
+    if (rewardPieces > 0 && !data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
+        count += rewardPieces;
+    return count;
+}
+
 void HOMMinigameCollection::ReadSettings()
 {
     const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
@@ -320,6 +334,20 @@ void HOMMinigameCollection::HintPiece(COL_PIECE* piece)
 {
     if (room && piece && piece->item)
         room->HintItem(piece->item, 0);
+}
+
+int32_t HOMMinigameCollection::HintPairAmong(const std::vector<COL_PIECE*>& candidates, bool fromSelected)
+{
+    if (candidates.size() < 2)
+        return 0;
+    COL_PIECE* first = fromSelected ? selected : candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
+    HintPiece(first);
+    for (COL_PIECE* other : candidates)
+        if (other != first && IsMatch(first, other)) {
+            HintPiece(other);
+            break;
+        }
+    return 2;
 }
 
 // --- Ticking, rounds and drawing ---------------------------------------------------------------
