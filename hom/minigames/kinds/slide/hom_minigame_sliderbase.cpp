@@ -316,6 +316,18 @@ bool HOMMinigameSliderBase::MovePiece(SliderPiece* piece, const math::Vec2& delt
     return !blocked;
 }
 
+bool HOMMinigameSliderBase::PutHome(SliderPiece* piece)
+{
+    piece->correct = true;
+    if (!piece->item)
+        return false;
+    piece->item->SetVisible(true);
+    piece->item->SetActive(true);
+    piece->item->SetPos(piece->item->homePos, false);
+    SnapPiece(piece, false);
+    return true;
+}
+
 void HOMMinigameSliderBase::SnapPiece(SliderPiece* piece, bool cascade)
 {
     if (columns < 1 || rows < 1 || !piece || !piece->item)

@@ -80,6 +80,9 @@ public:
     virtual void SetupGrid();
     virtual SliderPiece* AddPiece(HOMItem* item, const ItemListEntry* record);
     virtual void SnapPiece(SliderPiece* piece, bool cascade);
+    // The piece counted correct and its item, where it has one, shown and
+    // snapped at its home, as a deal starts; whether it has an item.
+    bool PutHome(SliderPiece* piece);
     // True when the piece moved; a blocked move leaves it where it was.
     virtual bool MovePiece(SliderPiece* piece, const math::Vec2& delta, bool push, bool forced);
     // The dragged piece was let go, after its snap and its correct flag.
