@@ -203,6 +203,16 @@ void HOMMinigameBase::Tick(float dt)
         rules->Tick(dt);
 }
 
+bool HOMMinigameBase::StartsEditor(bool open)
+{
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return false;
+    }
+    return !IsEditing();
+}
+
 void HOMMinigameBase::TickItemAnim(float dt)
 {
     if (!itemAnim)

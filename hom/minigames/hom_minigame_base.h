@@ -347,6 +347,10 @@ protected:
     // item is swallowed, then the rules may refuse or take it. The answer to
     // give, or -1 when the kind may go on with the click.
     int32_t ClickPrelude(HOMItem* item, const ClickGuards& guards);
+    // What a kind's OpenEditor does first: a close asks the running editor
+    // to finish, an open while editing does nothing. Whether the kind makes
+    // its editor now.
+    bool StartsEditor(bool open);
     // Whether item input is locked (the interaction manager's item lock).
     static bool InputLocked();
 

@@ -311,12 +311,7 @@ void HOMMinigameGrid::ShiftCellLayer(const math::Vec2& point, int32_t delta)
 
 void HOMMinigameGrid::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     Clear();
     Load(GetGridFilePath());

@@ -133,12 +133,7 @@ void HOMMinigameSwapLinks::Close()
 // The designer edits the round's layout as its file has it, solved.
 void HOMMinigameSwapLinks::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     Clear();
     Load(LayoutPath());
