@@ -128,6 +128,11 @@ protected:
     void DropSelection();
     void DeletePieces();
     bool GridError(bool tooSmall);
+    // Whether cells of the size make a grid over the extent: both positive,
+    // and a cell smaller than the extent by half a pixel at least (a row of
+    // pieces measures its own height give or take a rounding error). A bad
+    // grid is reported through GridError.
+    bool GridFits(const math::Vec2& extent, const math::Vec2& cell);
     static void Glow(SliderPiece* piece, bool on);
     static bool HasVisibleItem(const SliderPiece* piece);
     static float PixelX();

@@ -192,14 +192,8 @@ void HOMMinigameUnblock::SetupGrid()
     }
     const math::Vec2 extent = hi - lo;
     gridExtent = extent;
-    if (!(extent.x > 0.0f) || !(extent.y > 0.0f) || !(cell.x > 0.0f) || !(cell.y > 0.0f)) {
-        GridError(false);
+    if (!GridFits(extent, cell))
         return;
-    }
-    if (cell.x > extent.x - 0.5f * PixelX() || cell.y > extent.y - 0.5f * PixelY()) {
-        GridError(true);
-        return;
-    }
     gridOrigin = lo;
     if (gridSizeX >= 1 && gridSizeY >= 1) {
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
