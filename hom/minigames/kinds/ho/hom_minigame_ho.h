@@ -201,6 +201,9 @@ protected:
     bool GroupReachable(const ItemGroupInfo* group, const HOMRoom* in, bool hidden);
     // Hides the unused rows' items when the scene opens.
     void HideUnusedItems(bool openOnly);
+    // Every group entry counted complete, its found records those of its
+    // room items that have one.
+    void CompleteGroups();
     // A group entry takes the item: an open one with openOnly.
     HO_GROUP* GroupEntryOf(HOMItem* item, bool openOnly);
     // The checks a click goes through before the scene looks for the item

@@ -365,13 +365,7 @@ void HOMMinigameHOPair::OnComplete()
     }
     for (HO_ITEM& entry : items)
         entry.found = true;
-    for (HO_GROUP& entry : groups) {
-        entry.counters[0] = entry.counters[1];
-        entry.itemInfos.clear();
-        for (HOMItem* member : entry.roomItems)
-            if (member && member->info)
-                entry.itemInfos.push_back(member->info);
-    }
+    CompleteGroups();
     if (currentPair)
         for (HOMItem* item : currentPair->items)
             item->SetGlowing(false, false, false, std::string());

@@ -273,6 +273,12 @@ void HOMMinigameHO::OnComplete()
         HOMGameItem click(item);
         OnItemClick(&click);
     }
+    CompleteGroups();
+    UpdateProgress();
+}
+
+void HOMMinigameHO::CompleteGroups()
+{
     for (HO_GROUP& entry : groups) {
         entry.counters[0] = entry.counters[1];
         entry.itemInfos.clear();
@@ -280,7 +286,6 @@ void HOMMinigameHO::OnComplete()
             if (member && member->info)
                 entry.itemInfos.push_back(member->info);
     }
-    UpdateProgress();
 }
 
 bool HOMMinigameHO::IsItemUnavailable(HOMItem* item, bool hidden)
