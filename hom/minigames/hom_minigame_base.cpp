@@ -367,6 +367,8 @@ void HOMMinigameBase::GetPlayArea(math::Vec2& min, math::Vec2& max)
     }
 }
 
+bool HOMMinigameBase::GetCustomFlag(const std::string& name) const { return GetCustomValue(name, -1.0f) > 0.0f; }
+
 float HOMMinigameBase::GetCustomValue(const std::string& name, float fallback) const
 {
     const auto* entry = data ? data->params.Find(name) : nullptr;

@@ -229,6 +229,8 @@ public:
     // A flag counts 1, a number its value; the default without one, and
     // for a number that is not finite (logged).
     float GetCustomValue(const std::string& name, float fallback) const;
+    // Whether the row sets the parameter on: a flag, or a number above 0.
+    bool GetCustomFlag(const std::string& name) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;
     // "layouts/<name>.lua" for the room, linked to the room's items.
     bool LoadLayout(const std::string& name);

@@ -25,8 +25,8 @@ void RegisterColAllPair(HOMMinigameFactory& factory) { factory.Register("col_all
 void HOMMinigameColAllPair::ReadSettings()
 {
     HOMMinigameCollection::ReadSettings();
-    glowOddItem = GetCustomValue("GlowOddItem", -1.0f) > 0.0f;
-    noOddItem = GetCustomValue("NoOddItem", -1.0f) > 0.0f;
+    glowOddItem = GetCustomFlag("GlowOddItem");
+    noOddItem = GetCustomFlag("NoOddItem");
 }
 
 void HOMMinigameColAllPair::Close()

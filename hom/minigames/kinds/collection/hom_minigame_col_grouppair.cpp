@@ -34,8 +34,8 @@ void HOMMinigameColGroupPair::ReadSettings()
     HOMMinigameCollection::ReadSettings();
     minDecoys = GetCustomInt("MinDecoy", 0);
     maxDecoys = GetCustomInt("MaxDecoy", minDecoys);
-    randomGroupOrder = GetCustomValue("RandomGroupOrder", -1.0f) > 0.0f;
-    showWrongPairTooltip = GetCustomValue("ShowWrongPairTooltip", -1.0f) > 0.0f;
+    randomGroupOrder = GetCustomFlag("RandomGroupOrder");
+    showWrongPairTooltip = GetCustomFlag("ShowWrongPairTooltip");
 }
 
 // The reward comes as a pair.

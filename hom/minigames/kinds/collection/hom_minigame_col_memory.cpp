@@ -46,9 +46,9 @@ void HOMMinigameColMemory::ReadSettings()
     matchTimeSet = matchTime > 0.0f;
     matchTimer.Start(matchTimeSet ? matchTime : kDefaultSeconds);
     matchTimer.remaining = -1.0f;
-    nonMatchingPair = GetCustomValue("NonMatchingPair", -1.0f) > 0.0f;
-    matchingBacks = GetCustomValue("MatchingBacks", -1.0f) > 0.0f;
-    deletePairs = GetCustomValue("DeletePairs", -1.0f) > 0.0f;
+    nonMatchingPair = GetCustomFlag("NonMatchingPair");
+    matchingBacks = GetCustomFlag("MatchingBacks");
+    deletePairs = GetCustomFlag("DeletePairs");
     deleteDelay = GetCustomValue("DeleteDelay", kDefaultSeconds);
     // Cards are turned, never toggled off, and a wrong pair is no mistake.
     shuffleIncorrect = false;

@@ -95,17 +95,16 @@ int32_t HOMMinigameCollection::PairPieceCount(const char* log, int32_t rewardPie
 
 void HOMMinigameCollection::ReadSettings()
 {
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
     const int32_t itemCount = data ? data->ItemC : 0;
     roundScaling = std::max(0, GetCustomInt("RoundScaling", 0));
     maxScaling = std::max(itemCount, GetCustomInt("MaxScaling", -1));
-    useFoundIcon = flag("UseFoundIcon");
-    enableAnimation = flag("EnableAnimation");
-    shuffleIncorrect = flag("ShuffleIncorrect");
-    disableToggle = flag("DisableToggle");
-    enableFX = flag("EnableFX");
-    limitedSlots = flag("LimitedSlots");
-    distantPairs = flag("DistantPairs");
+    useFoundIcon = GetCustomFlag("UseFoundIcon");
+    enableAnimation = GetCustomFlag("EnableAnimation");
+    shuffleIncorrect = GetCustomFlag("ShuffleIncorrect");
+    disableToggle = GetCustomFlag("DisableToggle");
+    enableFX = GetCustomFlag("EnableFX");
+    limitedSlots = GetCustomFlag("LimitedSlots");
+    distantPairs = GetCustomFlag("DistantPairs");
     ReadRoundWaypoints(GetCustomString("RoundWP", std::string()));
 }
 

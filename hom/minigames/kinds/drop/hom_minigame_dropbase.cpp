@@ -42,12 +42,11 @@ void HOMMinigameDropBase::DeleteRecords()
 void HOMMinigameDropBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    lockCorrect = flag("LockCorrect");
-    keepCursor = flag("KeepCursor");
-    highlightHint = flag("HighlightHint");
-    enableFX = flag("EnableFX");
-    hideSelected = flag("HideSelected");
+    lockCorrect = GetCustomFlag("LockCorrect");
+    keepCursor = GetCustomFlag("KeepCursor");
+    highlightHint = GetCustomFlag("HighlightHint");
+    enableFX = GetCustomFlag("EnableFX");
+    hideSelected = GetCustomFlag("HideSelected");
 }
 
 bool HOMMinigameDropBase::SetData(const MinigameInfo* row)

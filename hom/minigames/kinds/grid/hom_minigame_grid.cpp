@@ -59,7 +59,7 @@ bool HOMMinigameGrid::SetData(const hom::MinigameInfo* row)
     return unbounded;
 }
 
-void HOMMinigameGrid::ReadSettings() { noLastRoundAnim = GetCustomValue("NoLastRoundAnim", -1.0f) > 0.0f; }
+void HOMMinigameGrid::ReadSettings() { noLastRoundAnim = GetCustomFlag("NoLastRoundAnim"); }
 
 void HOMMinigameGrid::Open()
 {

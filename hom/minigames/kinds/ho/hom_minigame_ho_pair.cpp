@@ -81,13 +81,12 @@ HOMMinigameHOPair::~HOMMinigameHOPair()
 void HOMMinigameHOPair::ReadSettings()
 {
     HOMMinigameHO::ReadSettings();
-    const auto on = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    toggleSelection = on("ToggleSelection");
-    resetOnWrong = on("ResetOnWrong");
-    hintPair = on("HintPair");
-    clickDrag = on("ClickDrag");
-    dragPrimary = on("DragPrimary");
-    useActivateSound = on("UseActivateSound");
+    toggleSelection = GetCustomFlag("ToggleSelection");
+    resetOnWrong = GetCustomFlag("ResetOnWrong");
+    hintPair = GetCustomFlag("HintPair");
+    clickDrag = GetCustomFlag("ClickDrag");
+    dragPrimary = GetCustomFlag("DragPrimary");
+    useActivateSound = GetCustomFlag("UseActivateSound");
     if (clickDrag && IsMultiPair()) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "ClickDrag and multipair behavior is not compatible!!";
         clickDrag = false;

@@ -57,8 +57,8 @@ void HOMMinigameTabbedJigsaw::FreeTabs()
 void HOMMinigameTabbedJigsaw::ReadSettings()
 {
     HOMMinigameJigsaw::ReadSettings();
-    slaveTriggers = GetCustomValue("SlaveTriggers", -1.0f) > 0.0f;
-    exclusiveTriggers = GetCustomValue("ExclusiveTriggers", -1.0f) > 0.0f;
+    slaveTriggers = GetCustomFlag("SlaveTriggers");
+    exclusiveTriggers = GetCustomFlag("ExclusiveTriggers");
 }
 
 bool HOMMinigameTabbedJigsaw::SetData(const MinigameInfo* row)

@@ -65,11 +65,11 @@ HOMMinigameCombiSwitch::~HOMMinigameCombiSwitch() = default;
 void HOMMinigameCombiSwitch::ReadSettings()
 {
     HOMMinigameCombi::ReadSettings();
-    rotateTriggers = GetCustomValue("RotateTriggers", -1.0f) > 0.0f;
-    staticTriggers = GetCustomValue("StaticTriggers", -1.0f) > 0.0f;
-    hintSkipItems = staticTriggers || GetCustomValue("HintSkipItems", -1.0f) > 0.0f;
-    animBlocksTrigger = GetCustomValue("ItemAnimBlocksTrigger", -1.0f) > 0.0f;
-    useSelectedFX = GetCustomValue("UseSelectedFX", -1.0f) > 0.0f;
+    rotateTriggers = GetCustomFlag("RotateTriggers");
+    staticTriggers = GetCustomFlag("StaticTriggers");
+    hintSkipItems = staticTriggers || GetCustomFlag("HintSkipItems");
+    animBlocksTrigger = GetCustomFlag("ItemAnimBlocksTrigger");
+    useSelectedFX = GetCustomFlag("UseSelectedFX");
 }
 
 void HOMMinigameCombiSwitch::CollectSwitchEntries(std::vector<const ItemListEntry*>& list)

@@ -120,7 +120,7 @@ void HOMMinigameNodepathBase::ReadSettings()
     HOMMinigameBase::ReadSettings();
     PathSize = GetCustomValue("PathSize", -1.0f);
     PathLayer = static_cast<int32_t>(GetCustomValue("PathLayer", static_cast<float>(kAutoLayer)));
-    PathOnTop = GetCustomValue("PathOnTop", -1.0f) > 0.0f;
+    PathOnTop = GetCustomFlag("PathOnTop");
     PathCount = UsesPathCount() ? static_cast<int32_t>(GetCustomValue("PathCount", 1.0f)) : 1;
     if (PathCount < 1)
         PathCount = 1;

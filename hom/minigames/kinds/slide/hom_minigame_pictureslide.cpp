@@ -35,7 +35,7 @@ HOMMinigamePictureSlide::~HOMMinigamePictureSlide() = default;
 bool HOMMinigamePictureSlide::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameSliderBase::SetData(row);
-    randomHole = GetCustomValue("RandomHole", -1.0f) > 0.0f;
+    randomHole = GetCustomFlag("RandomHole");
     return unbounded;
 }
 

@@ -52,8 +52,8 @@ bool HOMMinigameSliderBase::SetData(const MinigameInfo* row)
     if (!data)
         return unbounded;
     ReadItemListAndRules();
-    lockCorrect = GetCustomValue("LockCorrect", -1.0f) > 0.0f;
-    noLastRoundAnim = GetCustomValue("NoLastRoundAnim", -1.0f) > 0.0f;
+    lockCorrect = GetCustomFlag("LockCorrect");
+    noLastRoundAnim = GetCustomFlag("NoLastRoundAnim");
     if (!data->Layout.empty())
         LoadLayout(data->Layout);
     if (!data->ItemAnim.empty())

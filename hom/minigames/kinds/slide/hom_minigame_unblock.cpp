@@ -55,11 +55,11 @@ HOMMinigameUnblock::~HOMMinigameUnblock() = default;
 void HOMMinigameUnblock::ReadSettings()
 {
     HOMMinigameSliderBase::ReadSettings();
-    freeMove = GetCustomValue("FreeMove", -1.0f) > 0.0f;
-    exitItemFreeMove = GetCustomValue("ExitItemFreeMove", -1.0f) > 0.0f;
+    freeMove = GetCustomFlag("FreeMove");
+    exitItemFreeMove = GetCustomFlag("ExitItemFreeMove");
     gridSizeX = GridSize(GetCustomValue("GridSizeX", -1.0f));
     gridSizeY = GridSize(GetCustomValue("GridSizeY", -1.0f));
-    hintRemove = GetCustomValue("HintRemove", -1.0f) > 0.0f;
+    hintRemove = GetCustomFlag("HintRemove");
     hintWaypoints.clear();
     const auto add = [this](long n) {
         if (n > 0 && n <= 0x7FFFFFFFL)

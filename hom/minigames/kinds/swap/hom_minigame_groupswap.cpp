@@ -28,7 +28,7 @@ HOMMinigameGroupSwap::~HOMMinigameGroupSwap() = default;
 void HOMMinigameGroupSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
-    sameGroupSwap = GetCustomValue("SameGroupSwap", -1.0f) > 0.0f;
+    sameGroupSwap = GetCustomFlag("SameGroupSwap");
 }
 
 void HOMMinigameGroupSwap::SetupPieces()

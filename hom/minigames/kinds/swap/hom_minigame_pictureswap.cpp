@@ -25,8 +25,8 @@ HOMMinigamePictureSwap::~HOMMinigamePictureSwap() = default;
 bool HOMMinigamePictureSwap::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameSwapBase::SetData(row);
-    customCorrectSprite = GetCustomValue("CustomCorrectSprite", -1.0f) > 0.0f;
-    correctAfterComplete = GetCustomValue("CorrectAfterComplete", -1.0f) > 0.0f;
+    customCorrectSprite = GetCustomFlag("CustomCorrectSprite");
+    correctAfterComplete = GetCustomFlag("CorrectAfterComplete");
     return unbounded;
 }
 

@@ -97,8 +97,8 @@ HOMMinigameScaleSwap::~HOMMinigameScaleSwap() = default;
 void HOMMinigameScaleSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
-    sameGroupSwap = GetCustomValue("SameGroupSwap", -1.0f) > 0.0f;
-    unbalancedGroups = GetCustomValue("UnbalancedGroups", -1.0f) > 0.0f;
+    sameGroupSwap = GetCustomFlag("SameGroupSwap");
+    unbalancedGroups = GetCustomFlag("UnbalancedGroups");
 }
 
 // --- Pieces and weights ------------------------------------------------------------------------

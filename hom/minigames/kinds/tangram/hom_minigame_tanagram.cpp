@@ -73,7 +73,7 @@ bool HOMMinigameTangram::SetData(const MinigameInfo* row)
         return unbounded;
     ReadItemListAndRules();
     if (room) {
-        enableFX = GetCustomValue("EnableFX", -1.0f) > 0.0f;
+        enableFX = GetCustomFlag("EnableFX");
         if (!data->ItemAnim.empty())
             SetupItemAnim(data->ItemAnim);
         SubscribeToItemAnim(true);

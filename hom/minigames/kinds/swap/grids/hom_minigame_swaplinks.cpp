@@ -74,11 +74,10 @@ void HOMMinigameSwapLinks::CreateGridset()
 void HOMMinigameSwapLinks::ReadSettings()
 {
     HOMMinigamePictureSwap::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    noSwap = flag("NoSwap");
-    noRotate = flag("NoRotate");
-    linkAll = flag("LinkAll");
-    useLockSprite = flag("UseLockSprite");
+    noSwap = GetCustomFlag("NoSwap");
+    noRotate = GetCustomFlag("NoRotate");
+    linkAll = GetCustomFlag("LinkAll");
+    useLockSprite = GetCustomFlag("UseLockSprite");
     rotationSteps = 4;
     if (gridset)
         gridset->allMustBeCorrect = linkAll;
