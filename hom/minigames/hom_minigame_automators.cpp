@@ -58,6 +58,16 @@ bool HOMMinigameAutomateClicks::ClickFirst()
     return true;
 }
 
+std::unique_ptr<HOMMinigameAutomateJigsaw::PieceMove> HOMMinigameAutomateJigsaw::MoveTo(HOMItem* item,
+                                                                                      const math::Vec2& target)
+{
+    auto move = std::make_unique<PieceMove>();
+    move->item = item;
+    move->start = item->GetPos(true);
+    move->target = target;
+    return move;
+}
+
 HOMMinigameAutomateJigsaw* HOMMinigameAutomateJigsaw::Create(HOMMinigameBase* minigame,
                                                              std::vector<std::unique_ptr<PieceMove>> moves)
 {

@@ -81,6 +81,8 @@ public:
     static constexpr float kMaxDuration = 3.0f;
 
     static HOMMinigameAutomateJigsaw* Create(HOMMinigameBase* minigame, std::vector<std::unique_ptr<PieceMove>> moves);
+    // A move of the item from where it stands to the target.
+    static std::unique_ptr<PieceMove> MoveTo(HOMItem* item, const math::Vec2& target);
 
     void Tick(float dt) override;
     bool IsBusy() override { return true; }

@@ -203,6 +203,16 @@ void HOMMinigameBase::Tick(float dt)
         rules->Tick(dt);
 }
 
+bool HOMMinigameBase::StartsEditor(bool open)
+{
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return false;
+    }
+    return !IsEditing();
+}
+
 void HOMMinigameBase::TickItemAnim(float dt)
 {
     if (!itemAnim)
@@ -356,6 +366,8 @@ void HOMMinigameBase::GetPlayArea(math::Vec2& min, math::Vec2& max)
         Clip(min, max, uiMin, uiMax);
     }
 }
+
+bool HOMMinigameBase::GetCustomFlag(const std::string& name) const { return GetCustomValue(name, -1.0f) > 0.0f; }
 
 float HOMMinigameBase::GetCustomValue(const std::string& name, float fallback) const
 {

@@ -229,6 +229,8 @@ public:
     // A flag counts 1, a number its value; the default without one, and
     // for a number that is not finite (logged).
     float GetCustomValue(const std::string& name, float fallback) const;
+    // Whether the row sets the parameter on: a flag, or a number above 0.
+    bool GetCustomFlag(const std::string& name) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;
     // "layouts/<name>.lua" for the room, linked to the room's items.
     bool LoadLayout(const std::string& name);
@@ -324,12 +326,35 @@ public:
     int32_t lastItemCount = -1;
 
 protected:
-    // What a click goes through first in kinds that hand even a click on no
-    // item to the rules: a minigame done, failed to start or under locked
-    // item input takes none, a running end effect is finished instead, a busy
-    // item is swallowed, then the rules. The answer to give, or -1 when the
-    // kind may go on with the click.
-    int32_t ClickPreludeAnyItem(HOMItem* item);
+    // Where the kinds' first checks of a click differ; the defaults are the
+    // most common form.
+    struct ClickGuards {
+        // Besides a done minigame, a closing one takes no click (true) or one
+        // that failed to start (false).
+        bool refuseWhileClosing = false;
+        // A click on no item is not the kind's (0) once the end effect is
+        // checked; else it goes on to the busy check and the rules.
+        bool needsItem = true;
+        // A running end effect the click meets ends now (with force); else
+        // it is asked to finish.
+        bool forceEndEffect = false;
+        // After the rules, a running end effect (a rule may have started it)
+        // is finished the same way and the click answers 0.
+        bool endEffectAfterRules = false;
+    };
+
+    // What a kind's click goes through first: a minigame done (or closing or
+    // failed to start) or under locked item input takes none, a running end
+    // effect is finished instead, a click on no item is not the kind's, a busy
+    // item is swallowed, then the rules may refuse or take it. The answer to
+    // give, or -1 when the kind may go on with the click.
+    int32_t ClickPrelude(HOMItem* item, const ClickGuards& guards);
+    // What a kind's OpenEditor does first: a close asks the running editor
+    // to finish, an open while editing does nothing. Whether the kind makes
+    // its editor now.
+    bool StartsEditor(bool open);
+    // Whether item input is locked (the interaction manager's item lock).
+    static bool InputLocked();
 
 private:
     static void DisplayChanged(GameApp* app, void* self, void* user);

@@ -329,14 +329,21 @@ bool HOMMinigameBase::TakesButtonClick()
     return !done && !closing;
 }
 
-int32_t HOMMinigameBase::ClickPreludeAnyItem(HOMItem* item)
+bool HOMMinigameBase::InputLocked()
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
+    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
+}
+
+int32_t HOMMinigameBase::ClickPrelude(HOMItem* item, const ClickGuards& guards)
+{
+    if (done || (guards.refuseWhileClosing ? closing : initFailed) || InputLocked())
         return 0;
     if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
+        FinishEndEffect(guards.forceEndEffect);
         return kClickSwallowed;
     }
+    if (guards.needsItem && !item)
+        return 0;
     if (IsItemBusy(item, 0))
         return kClickSwallowed;
     if (rules) {
@@ -344,6 +351,10 @@ int32_t HOMMinigameBase::ClickPreludeAnyItem(HOMItem* item)
             return kClickSwallowed;
         if (rules->HandleItemClick(item))
             return 1;
+    }
+    if (guards.endEffectAfterRules && IsEndEffectActive(false)) {
+        FinishEndEffect(guards.forceEndEffect);
+        return 0;
     }
     return -1;
 }

@@ -123,13 +123,13 @@ void HOMFlexUIHOModule::Activate()
         DeletePresenter();
     }
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const bool useList = minigame->GetCustomValue("UseList", -1.0f) > 0.0f;
+    const bool useList = minigame->GetCustomFlag("UseList");
     enum { kNone, kScroll, kText, kGrid } mode = kNone;
-    if (HasScrollListWidget() && (PrefersScrollList() ? !useList : minigame->GetCustomValue("UseScrollList", -1.0f) > 0.0f))
+    if (HasScrollListWidget() && (PrefersScrollList() ? !useList : minigame->GetCustomFlag("UseScrollList")))
         mode = kScroll;
     else if (HasTextWidget() && (policy && policy->hoListTextByDefault
                                      ? !useList
-                                     : minigame->GetCustomValue("UseText", -1.0f) > 0.0f))
+                                     : minigame->GetCustomFlag("UseText")))
         mode = kText;
     else if (HasListWidget())
         mode = kGrid;

@@ -246,7 +246,7 @@ int32_t HOMMinigameHolder::RunHintActions(const std::string& listName)
 {
     if (room)
         room->RunNamedActions(listName, nullptr);
-    if (minigame->GetCustomValue("PassiveHint", -1.0f) > 0.0f)
+    if (minigame->GetCustomFlag("PassiveHint"))
         return kHintUnavailable;
     ++minigame->hintCount;
     return kHintGiven;
@@ -257,7 +257,7 @@ int32_t HOMMinigameHolder::Hint(int32_t /*value*/)
     if (InputBlocked() || !started || minigame->done)
         return kHintUnavailable;
     HOMMinigameEventHub::Get().HintRequested.Notify(minigame, nullptr);
-    const bool deferred = minigame->GetCustomValue("DeferredHint", -1.0f) > 0.0f;
+    const bool deferred = minigame->GetCustomFlag("DeferredHint");
     const std::string onHint = data ? data->OnHint : std::string();
     if (minigame->StartHintVideo()) {
         ++minigame->hintCount;

@@ -64,11 +64,11 @@ void HOMHOUI::ChooseMode()
 {
     HOMSysOpt* policy = HOMSysOpt::Get();
     mode = kNoList;
-    if (scrollList && (PrefersScrollList() || minigame->GetCustomValue("UseScrollList", -1.0f) > 0.0f)) {
+    if (scrollList && (PrefersScrollList() || minigame->GetCustomFlag("UseScrollList"))) {
         mode = kScrollMode;
         scrollList->SetItemCallback(ui::UIScrollList::kFill, &HOMHOUI::DecorateSlot, this);
     } else if (textWidget &&
-               (minigame->GetCustomValue("UseText", -1.0f) > 0.0f ||
+               (minigame->GetCustomFlag("UseText") ||
                 (policy && policy->hoListTextByDefault && AllowsTextMode() &&
                  minigame->GetCustomValue("UseList", -1.0f) <= 0.0f))) {
         mode = kTextMode;
@@ -91,7 +91,7 @@ void HOMHOUI::ChooseMode()
         textWidget = nullptr;
     }
     if (!(policy && policy->hoListFitsText))
-        showFound = minigame->GetCustomValue("ShowFound", -1.0f) > 0.0f;
+        showFound = minigame->GetCustomFlag("ShowFound");
     maxEntries = static_cast<int32_t>(minigame->GetCustomValue("MaxItemListC", 0.0f));
     if (mode == kGridMode)
         foundEffect.Load(minigame->GetCustomString("FoundUIFX", ""), list);

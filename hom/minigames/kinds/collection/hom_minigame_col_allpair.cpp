@@ -25,8 +25,8 @@ void RegisterColAllPair(HOMMinigameFactory& factory) { factory.Register("col_all
 void HOMMinigameColAllPair::ReadSettings()
 {
     HOMMinigameCollection::ReadSettings();
-    glowOddItem = GetCustomValue("GlowOddItem", -1.0f) > 0.0f;
-    noOddItem = GetCustomValue("NoOddItem", -1.0f) > 0.0f;
+    glowOddItem = GetCustomFlag("GlowOddItem");
+    noOddItem = GetCustomFlag("NoOddItem");
 }
 
 void HOMMinigameColAllPair::Close()
@@ -35,19 +35,8 @@ void HOMMinigameColAllPair::Close()
     HOMMinigameCollection::Close();
 }
 
-int32_t HOMMinigameColAllPair::GetPieceCount()
-{
-    if (!data) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return 0;
-    }
-    if (!holder)
-        return 2 * data->ItemC;
-    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
-    if (!noOddItem && !data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
-        ++count;
-    return count;
-}
+// The reward is the odd piece.
+int32_t HOMMinigameColAllPair::GetPieceCount() { return PairPieceCount(kLog, noOddItem ? 0 : 1); }
 
 void HOMMinigameColAllPair::SetupRound(bool)
 {
@@ -142,18 +131,7 @@ int32_t HOMMinigameColAllPair::ShowHint(int32_t)
         for (COL_PIECE* piece : pieces)
             if (!piece->found && piece->item && piece->key >= 0 && !IsPieceBusy(piece, 4))
                 candidates.push_back(piece);
-        if (candidates.size() < 2)
-            return 0;
-        COL_PIECE* first = selected && selected->key >= 0
-                               ? selected
-                               : candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
-        HintPiece(first);
-        for (COL_PIECE* other : candidates)
-            if (other != first && IsMatch(first, other)) {
-                HintPiece(other);
-                break;
-            }
-        return 2;
+        return HintPairAmong(candidates, selected && selected->key >= 0);
     }
     if (oddPiece && oddPiece->item) {
         HintPiece(oddPiece);

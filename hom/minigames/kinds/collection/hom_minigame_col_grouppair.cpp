@@ -34,23 +34,12 @@ void HOMMinigameColGroupPair::ReadSettings()
     HOMMinigameCollection::ReadSettings();
     minDecoys = GetCustomInt("MinDecoy", 0);
     maxDecoys = GetCustomInt("MaxDecoy", minDecoys);
-    randomGroupOrder = GetCustomValue("RandomGroupOrder", -1.0f) > 0.0f;
-    showWrongPairTooltip = GetCustomValue("ShowWrongPairTooltip", -1.0f) > 0.0f;
+    randomGroupOrder = GetCustomFlag("RandomGroupOrder");
+    showWrongPairTooltip = GetCustomFlag("ShowWrongPairTooltip");
 }
 
-int32_t HOMMinigameColGroupPair::GetPieceCount()
-{
-    if (!data) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return 0;
-    }
-    if (!holder)
-        return 2 * data->ItemC;
-    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
-    if (!data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
-        count += 2;
-    return count;
-}
+// The reward comes as a pair.
+int32_t HOMMinigameColGroupPair::GetPieceCount() { return PairPieceCount(kLog, 2); }
 
 bool HOMMinigameColGroupPair::IsInCurrentGroup(const COL_PIECE* piece) const
 {
@@ -283,18 +272,7 @@ int32_t HOMMinigameColGroupPair::ShowHint(int32_t)
         if (!piece->found && piece->item && piece->key != kDecoyKey && IsInCurrentGroup(piece) &&
             !IsPieceBusy(piece, 4))
             candidates.push_back(piece);
-    if (candidates.size() < 2)
-        return 0;
-    COL_PIECE* first = selected && selected->key >= 0 && IsInCurrentGroup(selected)
-                           ? selected
-                           : candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
-    HintPiece(first);
-    for (COL_PIECE* other : candidates)
-        if (other != first && IsMatch(first, other)) {
-            HintPiece(other);
-            break;
-        }
-    return 2;
+    return HintPairAmong(candidates, selected && selected->key >= 0 && IsInCurrentGroup(selected));
 }
 
 } // namespace hom

@@ -46,9 +46,9 @@ void HOMMinigameColMemory::ReadSettings()
     matchTimeSet = matchTime > 0.0f;
     matchTimer.Start(matchTimeSet ? matchTime : kDefaultSeconds);
     matchTimer.remaining = -1.0f;
-    nonMatchingPair = GetCustomValue("NonMatchingPair", -1.0f) > 0.0f;
-    matchingBacks = GetCustomValue("MatchingBacks", -1.0f) > 0.0f;
-    deletePairs = GetCustomValue("DeletePairs", -1.0f) > 0.0f;
+    nonMatchingPair = GetCustomFlag("NonMatchingPair");
+    matchingBacks = GetCustomFlag("MatchingBacks");
+    deletePairs = GetCustomFlag("DeletePairs");
     deleteDelay = GetCustomValue("DeleteDelay", kDefaultSeconds);
     // Cards are turned, never toggled off, and a wrong pair is no mistake.
     shuffleIncorrect = false;
@@ -59,15 +59,9 @@ void HOMMinigameColMemory::ReadSettings()
 
 int32_t HOMMinigameColMemory::GetPieceCount()
 {
-    if (!data) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return 0;
-    }
-    if (data->ItemC == 0)
+    if (data && data->ItemC == 0)
         LOG_MSG(util::MSG_BADDATA, kLog) << "ItemC is not set!";
-    if (!holder)
-        return 2 * data->ItemC;
-    return 2 * ScaledCount(GetRound() - 1, 0);
+    return PairPieceCount(kLog, 0);
 }
 
 void HOMMinigameColMemory::ClearPairs()

@@ -27,10 +27,8 @@ namespace hom {
 
 namespace {
 
-// The interaction channel a collection locks while open, and the one whose
-// lock keeps its clicks out.
+// The interaction channel a collection locks while open.
 constexpr int32_t kLockChannel = 7;
-constexpr int32_t kClickLockChannel = 6;
 // Hover only looks at items drawn below the interface layers.
 constexpr int32_t kTopDrawOrder = 1000;
 
@@ -81,19 +79,32 @@ int32_t HOMMinigameCollection::ScaledCount(int32_t rounds, int32_t extra) const
     return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(maxScaling, scaled), -kMaxCount, kMaxCount));
 }
 
+int32_t HOMMinigameCollection::PairPieceCount(const char* log, int32_t rewardPieces)
+{
+    if (!data) {
+        LOG_MSG(util::MSG_FATAL, log) << "--- PROGRAMMER ASSERT!!! ---";
+        return 0;
+    }
+    if (!holder)
+        return 2 * data->ItemC;
+    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
+    if (rewardPieces > 0 && !data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
+        count += rewardPieces;
+    return count;
+}
+
 void HOMMinigameCollection::ReadSettings()
 {
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
     const int32_t itemCount = data ? data->ItemC : 0;
     roundScaling = std::max(0, GetCustomInt("RoundScaling", 0));
     maxScaling = std::max(itemCount, GetCustomInt("MaxScaling", -1));
-    useFoundIcon = flag("UseFoundIcon");
-    enableAnimation = flag("EnableAnimation");
-    shuffleIncorrect = flag("ShuffleIncorrect");
-    disableToggle = flag("DisableToggle");
-    enableFX = flag("EnableFX");
-    limitedSlots = flag("LimitedSlots");
-    distantPairs = flag("DistantPairs");
+    useFoundIcon = GetCustomFlag("UseFoundIcon");
+    enableAnimation = GetCustomFlag("EnableAnimation");
+    shuffleIncorrect = GetCustomFlag("ShuffleIncorrect");
+    disableToggle = GetCustomFlag("DisableToggle");
+    enableFX = GetCustomFlag("EnableFX");
+    limitedSlots = GetCustomFlag("LimitedSlots");
+    distantPairs = GetCustomFlag("DistantPairs");
     ReadRoundWaypoints(GetCustomString("RoundWP", std::string()));
 }
 
@@ -324,6 +335,20 @@ void HOMMinigameCollection::HintPiece(COL_PIECE* piece)
         room->HintItem(piece->item, 0);
 }
 
+int32_t HOMMinigameCollection::HintPairAmong(const std::vector<COL_PIECE*>& candidates, bool fromSelected)
+{
+    if (candidates.size() < 2)
+        return 0;
+    COL_PIECE* first = fromSelected ? selected : candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
+    HintPiece(first);
+    for (COL_PIECE* other : candidates)
+        if (other != first && IsMatch(first, other)) {
+            HintPiece(other);
+            break;
+        }
+    return 2;
+}
+
 // --- Ticking, rounds and drawing ---------------------------------------------------------------
 
 void HOMMinigameCollection::UpdateHover()
@@ -478,25 +503,13 @@ float HOMMinigameCollection::GetProgress(int32_t* doneOut, int32_t* totalOut)
 
 int32_t HOMMinigameCollection::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(true);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-        if (IsEndEffectActive(false)) {
-            FinishEndEffect(true);
-            return 0;
-        }
-    }
+    if (const int32_t answer = ClickPrelude(item, {.refuseWhileClosing = true,
+                                                   .needsItem = false,
+                                                   .forceEndEffect = true,
+                                                   .endEffectAfterRules = true});
+        answer >= 0)
+        return answer;
     if (selected && item && selected->item == item) {
         if (disableToggle || !AllowsSelection())
             return 0;

@@ -123,6 +123,12 @@ public:
     // out without overflow and held to kMaxCount, which no layout reaches.
     int32_t ScaledCount(int32_t rounds, int32_t extra) const;
     static constexpr int32_t kMaxCount = 1 << 16;
+    // The pieces of a pair game: two a pair, the row's ItemC pairs outside a
+    // holder, else the round's scaled count, and rewardPieces more on the
+    // holder's last round (the base's answer, not the found count) when the
+    // row names a reward. Without its row a kind gets none, logged on its
+    // own channel.
+    int32_t PairPieceCount(const char* log, int32_t rewardPieces);
     // The preferred waypoint types of the first (second) piece of a pair.
     std::vector<int32_t> GetPreferredTypes(bool second);
     // The two pieces of a pair: "<image>a" on a slot of the first piece's
@@ -147,6 +153,10 @@ public:
     void LogInsufficientSlots(const char* source, const char* fallback) const;
     // Hints through the room: one item, or several.
     void HintPiece(COL_PIECE* piece);
+    // A pair among the candidates hinted: the selected piece where it may
+    // start one, else a candidate at random, and the first other candidate
+    // that matches it. 2, or 0 with fewer than two candidates.
+    int32_t HintPairAmong(const std::vector<COL_PIECE*>& candidates, bool fromSelected);
     bool IsPieceBusy(COL_PIECE* piece, int32_t value) { return !piece || IsItemBusy(piece->item, value); }
 
     std::vector<ROUND_WP> roundWaypoints;

@@ -120,10 +120,10 @@ bool HOMMinigameDrawBase::SetData(const MinigameInfo* row)
 
 void HOMMinigameDrawBase::ReadSettings()
 {
-    continuousCheck = GetCustomValue("ContinuousCheck", -1.0f) > 0.0f;
+    continuousCheck = GetCustomFlag("ContinuousCheck");
     constrainVolumeType = static_cast<int32_t>(GetCustomValue("ConstrainVolumeType", -1.0f));
-    applyOffset = GetCustomValue("ApplyOffset", -1.0f) > 0.0f;
-    if (GetCustomValue("DrawFX", -1.0f) > 0.0f) {
+    applyOffset = GetCustomFlag("ApplyOffset");
+    if (GetCustomFlag("DrawFX")) {
         const std::string stem = "effects/" + GetName();
         part2d::Part2DCache& cache = part2d::Part2DCache::Get();
         drawFX = cache.Acquire(stem + "_draw.p2d");

@@ -66,7 +66,7 @@ void HOMMinigameInkBlot::ReadSettings()
     scaleVariance = std::clamp(GetCustomValue("ScaleVariance", 0.1f), 0.0f, 0.9f);
     correctRatio = GetCustomValue("CorrectRatio", 0.8f);
     proximityFactor = std::clamp(GetCustomValue("ProximityFactor", 1.0f), 0.1f, 1.0f);
-    enableSound = GetCustomValue("EnableSound", -1.0f) > 0.0f;
+    enableSound = GetCustomFlag("EnableSound");
 }
 
 void HOMMinigameInkBlot::LoadLineTexture()
@@ -260,7 +260,7 @@ HOMMinigameColorBlot::~HOMMinigameColorBlot()
 void HOMMinigameColorBlot::ReadSettings()
 {
     HOMMinigameInkBlot::ReadSettings();
-    hideSelected = GetCustomValue("HideSelected", -1.0f) > 0.0f;
+    hideSelected = GetCustomFlag("HideSelected");
 }
 
 bool HOMMinigameColorBlot::AddColourEntry(const ItemListEntry& entry)
@@ -298,7 +298,7 @@ void HOMMinigameColorBlot::SelectColour(ColourEntry* entry)
 int32_t HOMMinigameColorBlot::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (const int32_t answer = ClickPreludeAnyItem(item); answer >= 0)
+    if (const int32_t answer = ClickPrelude(item, {.needsItem = false}); answer >= 0)
         return answer;
     if (!item)
         return 0;

@@ -51,9 +51,9 @@ void HOMMinigameTraceLine::ReadSettings()
     wrongRatio = GetCustomValue("WrongRatio", 0.0f);
     drawnWrongRatio = GetCustomValue("DrawnWrongRatio", 0.0f);
     drawCount = static_cast<int32_t>(GetCustomValue("DrawCount", -1.0f));
-    useSpriteSize = GetCustomValue("UseSpriteSize", -1.0f) > 0.0f;
-    mustClose = GetCustomValue("MustClose", -1.0f) > 0.0f;
-    enableLoop = GetCustomValue("EnableLoop", -1.0f) > 0.0f;
+    useSpriteSize = GetCustomFlag("UseSpriteSize");
+    mustClose = GetCustomFlag("MustClose");
+    enableLoop = GetCustomFlag("EnableLoop");
     correctThreshold = GetCustomValue("CorrectThreshold", 15.0f);
     segmentC = static_cast<int32_t>(GetCustomValue("SegmentC", 0.0f));
 }

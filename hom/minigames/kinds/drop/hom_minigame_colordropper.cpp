@@ -59,11 +59,10 @@ math::Vec4 HOMMinigameColorDropper::ColourOf(const std::string& name)
 void HOMMinigameColorDropper::ReadSettings()
 {
     HOMMinigameDropBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    colorOnly = flag("ColorOnly");
-    useCursor = flag("UseCursor");
-    colorCorrectOnly = flag("ColorCorrectOnly");
-    propertyAsImage = flag("PropertyAsImage");
+    colorOnly = GetCustomFlag("ColorOnly");
+    useCursor = GetCustomFlag("UseCursor");
+    colorCorrectOnly = GetCustomFlag("ColorCorrectOnly");
+    propertyAsImage = GetCustomFlag("PropertyAsImage");
 }
 
 bool HOMMinigameColorDropper::ResolveItem(DROP_ITEMSET* record)

@@ -46,8 +46,8 @@ HOMMinigameColorDropperGroup::HOMMinigameColorDropperGroup(HOMRoom* playRoom) : 
 void HOMMinigameColorDropperGroup::ReadSettings()
 {
     HOMMinigameColorDropper::ReadSettings();
-    globalRefresh = GetCustomValue("GlobalRefresh", -1.0f) > 0.0f;
-    refreshGroupOnly = GetCustomValue("RefreshGroupOnly", -1.0f) > 0.0f;
+    globalRefresh = GetCustomFlag("GlobalRefresh");
+    refreshGroupOnly = GetCustomFlag("RefreshGroupOnly");
     if (refreshGroupOnly)
         globalRefresh = true;
     // A group's targets change together: neither a lock nor a hidden wrong colour may stand.

@@ -42,11 +42,10 @@ void RegisterDropCombi(HOMMinigameFactory& factory) { factory.Register("drop_com
 void HOMMinigameDropCombi::ReadSettings()
 {
     HOMMinigameColorDropper::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    clearOnCorrect = flag("ClearOnCorrect");
-    surfaceCombi = flag("SurfaceCombi");
-    wrongCombiTooltip = flag("WrongCombiTooltip");
-    autoVerify = flag("AutoVerify");
+    clearOnCorrect = GetCustomFlag("ClearOnCorrect");
+    surfaceCombi = GetCustomFlag("SurfaceCombi");
+    wrongCombiTooltip = GetCustomFlag("WrongCombiTooltip");
+    autoVerify = GetCustomFlag("AutoVerify");
 }
 
 // --- Entries, recipes and surfaces ---------------------------------------------------------------

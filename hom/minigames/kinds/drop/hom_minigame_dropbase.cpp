@@ -9,7 +9,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -38,22 +37,16 @@ void HOMMinigameDropBase::DeleteRecords()
     records.clear();
 }
 
-bool HOMMinigameDropBase::InputLocked()
-{
-    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
-}
-
 // --- Settings and set-up --------------------------------------------------------------------------
 
 void HOMMinigameDropBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    lockCorrect = flag("LockCorrect");
-    keepCursor = flag("KeepCursor");
-    highlightHint = flag("HighlightHint");
-    enableFX = flag("EnableFX");
-    hideSelected = flag("HideSelected");
+    lockCorrect = GetCustomFlag("LockCorrect");
+    keepCursor = GetCustomFlag("KeepCursor");
+    highlightHint = GetCustomFlag("HighlightHint");
+    enableFX = GetCustomFlag("EnableFX");
+    hideSelected = GetCustomFlag("HideSelected");
 }
 
 bool HOMMinigameDropBase::SetData(const MinigameInfo* row)

@@ -110,8 +110,6 @@ public:
 protected:
     // The source's item hidden for the while it is held, or shown again.
     static void SetHeldHidden(DROP_ITEMSET* source, bool hidden);
-    // Whether the interaction manager holds item input.
-    static bool InputLocked();
 };
 
 // The drop kinds of the framework, registered from their own sources.

@@ -60,18 +60,8 @@ void HOMMinigameDropBase::Tick(float dt)
 int32_t HOMMinigameDropBase::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (done || initFailed || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item, {}); answer >= 0)
+        return answer;
     DROP_ITEMSET* record = RecordOf(item);
     if (!record)
         return 0;

@@ -18,7 +18,6 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -60,7 +59,7 @@ bool HOMMinigameGrid::SetData(const hom::MinigameInfo* row)
     return unbounded;
 }
 
-void HOMMinigameGrid::ReadSettings() { noLastRoundAnim = GetCustomValue("NoLastRoundAnim", -1.0f) > 0.0f; }
+void HOMMinigameGrid::ReadSettings() { noLastRoundAnim = GetCustomFlag("NoLastRoundAnim"); }
 
 void HOMMinigameGrid::Open()
 {
@@ -73,22 +72,7 @@ void HOMMinigameGrid::Open()
     hom::HOMMinigameBase::Open();
 }
 
-int32_t HOMMinigameGrid::ClickPrelude(hom::HOMItem* item)
-{
-    if (done || initFailed || hom::HOMInteractionManager::Get().IsLocked(hom::HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
-    return -1;
-}
+int32_t HOMMinigameGrid::ClickPrelude(hom::HOMItem* item) { return HOMMinigameBase::ClickPrelude(item, {}); }
 
 void HOMMinigameGrid::RenderMain(const math::Vec2& offset, float scale)
 {
@@ -327,12 +311,7 @@ void HOMMinigameGrid::ShiftCellLayer(const math::Vec2& point, int32_t delta)
 
 void HOMMinigameGrid::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     Clear();
     Load(GetGridFilePath());

@@ -119,9 +119,7 @@ public:
     std::unique_ptr<hom::HOMMinigameEditableGrid> grid;
 
 protected:
-    // What every grid kind's click goes through first (done, a failed start,
-    // locked input, a running end effect, a missing or busy item, the rules):
-    // the answer to give, or -1 when the kind may go on with the click.
+    // What every grid kind's click goes through first: the base's checks.
     int32_t ClickPrelude(hom::HOMItem* item);
 };
 

@@ -201,12 +201,15 @@ protected:
     bool GroupReachable(const ItemGroupInfo* group, const HOMRoom* in, bool hidden);
     // Hides the unused rows' items when the scene opens.
     void HideUnusedItems(bool openOnly);
+    // Every group entry counted complete, its found records those of its
+    // room items that have one.
+    void CompleteGroups();
     // A group entry takes the item: an open one with openOnly.
     HO_GROUP* GroupEntryOf(HOMItem* item, bool openOnly);
     // The checks a click goes through before the scene looks for the item
-    // among its entries (a running end effect, a busy item, the rules, an
-    // item without a record): the click's result when they settle it.
-    std::optional<int32_t> SettleClick(HOMItem* item);
+    // among its entries (no item, the base's checks, an item without a
+    // record): the click's result when they settle it.
+    std::optional<int32_t> SettleClick(HOMItem* item, const ClickGuards& guards);
 
 private:
     static void KeywordChanged(void* self, const char* name, int32_t userValue);

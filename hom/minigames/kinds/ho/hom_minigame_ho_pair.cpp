@@ -81,13 +81,12 @@ HOMMinigameHOPair::~HOMMinigameHOPair()
 void HOMMinigameHOPair::ReadSettings()
 {
     HOMMinigameHO::ReadSettings();
-    const auto on = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    toggleSelection = on("ToggleSelection");
-    resetOnWrong = on("ResetOnWrong");
-    hintPair = on("HintPair");
-    clickDrag = on("ClickDrag");
-    dragPrimary = on("DragPrimary");
-    useActivateSound = on("UseActivateSound");
+    toggleSelection = GetCustomFlag("ToggleSelection");
+    resetOnWrong = GetCustomFlag("ResetOnWrong");
+    hintPair = GetCustomFlag("HintPair");
+    clickDrag = GetCustomFlag("ClickDrag");
+    dragPrimary = GetCustomFlag("DragPrimary");
+    useActivateSound = GetCustomFlag("UseActivateSound");
     if (clickDrag && IsMultiPair()) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "ClickDrag and multipair behavior is not compatible!!";
         clickDrag = false;
@@ -257,9 +256,7 @@ void HOMMinigameHOPair::FindCurrentPair()
 int32_t HOMMinigameHOPair::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (!item || done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (const std::optional<int32_t> settled = SettleClick(item))
+    if (const std::optional<int32_t> settled = SettleClick(item, {}))
         return *settled;
     if (std::none_of(items.begin(), items.end(), [item](const HO_ITEM& e) { return !e.found && e.item == item; }))
         return 0;
@@ -367,13 +364,7 @@ void HOMMinigameHOPair::OnComplete()
     }
     for (HO_ITEM& entry : items)
         entry.found = true;
-    for (HO_GROUP& entry : groups) {
-        entry.counters[0] = entry.counters[1];
-        entry.itemInfos.clear();
-        for (HOMItem* member : entry.roomItems)
-            if (member && member->info)
-                entry.itemInfos.push_back(member->info);
-    }
+    CompleteGroups();
     if (currentPair)
         for (HOMItem* item : currentPair->items)
             item->SetGlowing(false, false, false, std::string());

@@ -30,8 +30,6 @@ namespace {
 
 constexpr const char* kLog = "hom_ho";
 
-// The interaction lock that holds clicks on a scene's items.
-constexpr int32_t kClickLockChannel = 6;
 // The interaction lock that holds hints.
 constexpr int32_t kHintLockChannel = 5;
 
@@ -62,20 +60,13 @@ void HOMMinigameHO::Tick(float dt)
     }
 }
 
-std::optional<int32_t> HOMMinigameHO::SettleClick(HOMItem* item)
+std::optional<int32_t> HOMMinigameHO::SettleClick(HOMItem* item, const ClickGuards& guards)
 {
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
+    // A click on no item is not the scene's, even while an end effect runs.
+    if (!item)
+        return 0;
+    if (const int32_t answer = ClickPrelude(item, guards); answer >= 0)
+        return answer;
     if (!item->info) {
         OnItemWrong(PassesWrongItem() ? item : nullptr);
         return kClickSwallowed;
@@ -86,9 +77,7 @@ std::optional<int32_t> HOMMinigameHO::SettleClick(HOMItem* item)
 int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (!item || done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
-        return 0;
-    if (const std::optional<int32_t> settled = SettleClick(item))
+    if (const std::optional<int32_t> settled = SettleClick(item, {.refuseWhileClosing = true}))
         return *settled;
     for (HO_ITEM& entry : items) {
         if (entry.found || !(entry.item == item || (item->info && entry.info == item->info)))
@@ -284,6 +273,12 @@ void HOMMinigameHO::OnComplete()
         HOMGameItem click(item);
         OnItemClick(&click);
     }
+    CompleteGroups();
+    UpdateProgress();
+}
+
+void HOMMinigameHO::CompleteGroups()
+{
     for (HO_GROUP& entry : groups) {
         entry.counters[0] = entry.counters[1];
         entry.itemInfos.clear();
@@ -291,7 +286,6 @@ void HOMMinigameHO::OnComplete()
             if (member && member->info)
                 entry.itemInfos.push_back(member->info);
     }
-    UpdateProgress();
 }
 
 bool HOMMinigameHO::IsItemUnavailable(HOMItem* item, bool hidden)

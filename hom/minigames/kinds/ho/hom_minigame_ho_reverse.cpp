@@ -33,9 +33,9 @@ constexpr const char* kLog = "hom_ho_reverse";
 void HOMMinigameHOReverse::ReadSettings()
 {
     HOMMinigameHO::ReadSettings();
-    returnOnFail = GetCustomValue("ReturnOnFail", 0.0f) > 0.0f;
-    iconClickOffset = GetCustomValue("IconClickOffset", 0.0f) > 0.0f;
-    useIcons = GetCustomValue("UseIcons", 0.0f) > 0.0f;
+    returnOnFail = GetCustomFlag("ReturnOnFail");
+    iconClickOffset = GetCustomFlag("IconClickOffset");
+    useIcons = GetCustomFlag("UseIcons");
 }
 
 const ItemInfo* HOMMinigameHOReverse::CurrentItem() const

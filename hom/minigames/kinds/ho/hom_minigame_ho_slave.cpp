@@ -45,10 +45,10 @@ bool HOMMinigameHOSlave::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (row && !row->ItemAnim.empty())
         SetupItemAnim(row->ItemAnim);
-    allowGroups = GetCustomValue("AllowGroups", -1.0f) > 0.0f;
-    showAllItems = GetCustomValue("ShowAllItems", -1.0f) > 0.0f;
-    keepOpenWhenEmpty = GetCustomValue("DontCloseEmpty", -1.0f) > 0.0f;
-    ignoreVisibility = GetCustomValue("IgnoreVisibleCheck", -1.0f) > 0.0f;
+    allowGroups = GetCustomFlag("AllowGroups");
+    showAllItems = GetCustomFlag("ShowAllItems");
+    keepOpenWhenEmpty = GetCustomFlag("DontCloseEmpty");
+    ignoreVisibility = GetCustomFlag("IgnoreVisibleCheck");
     master = dynamic_cast<HOMMinigameHO*>(HOMMinigameEventHub::Get().FindByFamily(kFamily, -1, this));
     if (master) {
         if (!master->SupportsSlaveScenes())

@@ -19,7 +19,7 @@ constexpr const char* kLog = "hom_ho_subset";
 void HOMMinigameHOSubset::ReadSettings()
 {
     HOMMinigameHO::ReadSettings();
-    orderedSet = GetCustomValue("OrderedSet", 0.0f) > 0.0f;
+    orderedSet = GetCustomFlag("OrderedSet");
 }
 
 void HOMMinigameHOSubset::SetupItems()

@@ -509,11 +509,7 @@ void HOMMinigameJigsaw::PlacePiece(JigsawPiece* piece, bool instant)
     }
     item->SetActive(false);
     std::vector<std::unique_ptr<HOMMinigameAutomateJigsaw::PieceMove>> moves;
-    auto move = std::make_unique<HOMMinigameAutomateJigsaw::PieceMove>();
-    move->item = item;
-    move->start = item->GetPos(true);
-    move->target = piece->targetPos;
-    moves.push_back(std::move(move));
+    moves.push_back(HOMMinigameAutomateJigsaw::MoveTo(item, piece->targetPos));
     AddAutomator(HOMMinigameAutomateJigsaw::Create(this, std::move(moves)));
 }
 

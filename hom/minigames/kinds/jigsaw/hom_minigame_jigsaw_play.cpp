@@ -473,11 +473,7 @@ void HOMMinigameJigsaw::OnComplete()
             continue;
         TurnToTarget(piece);
         if (AnimatesCompletion() && CanMovePiece(piece)) {
-            auto move = std::make_unique<HOMMinigameAutomateJigsaw::PieceMove>();
-            move->item = item;
-            move->start = item->GetPos(true);
-            move->target = piece->targetPos;
-            moves.push_back(std::move(move));
+            moves.push_back(HOMMinigameAutomateJigsaw::MoveTo(item, piece->targetPos));
             item->SetActive(false);
             piece->correctDropPending = true;
         } else {

@@ -28,7 +28,7 @@ HOMMinigameJigsawSort::~HOMMinigameJigsawSort() = default;
 void HOMMinigameJigsawSort::ReadSettings()
 {
     HOMMinigameJigsaw::ReadSettings();
-    looseVolume = GetCustomValue("LooseVolume", -1.0f) > 0.0f;
+    looseVolume = GetCustomFlag("LooseVolume");
     rotateAngles = -1;
     enableDragReturn = constrainDragReturn = false;
     alwaysReshuffle = true;

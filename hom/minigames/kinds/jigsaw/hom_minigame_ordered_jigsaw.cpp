@@ -132,13 +132,8 @@ void HOMMinigameOrderedJigsaw::OnComplete()
             if (!item || piece->correct || !CanHintPiece(piece))
                 continue;
             TurnToTarget(piece);
-            if (!itemAnim || !itemAnim->OnMove(item, piece->targetPos, nullptr, nullptr)) {
-                auto move = std::make_unique<HOMMinigameAutomateJigsaw::PieceMove>();
-                move->item = item;
-                move->start = item->GetPos(true);
-                move->target = piece->targetPos;
-                moves.push_back(std::move(move));
-            }
+            if (!itemAnim || !itemAnim->OnMove(item, piece->targetPos, nullptr, nullptr))
+                moves.push_back(HOMMinigameAutomateJigsaw::MoveTo(item, piece->targetPos));
             item->SetActive(false);
             piece->correctDropPending = true;
             piece->correct = true;

@@ -57,8 +57,8 @@ void HOMMinigameTabbedJigsaw::FreeTabs()
 void HOMMinigameTabbedJigsaw::ReadSettings()
 {
     HOMMinigameJigsaw::ReadSettings();
-    slaveTriggers = GetCustomValue("SlaveTriggers", -1.0f) > 0.0f;
-    exclusiveTriggers = GetCustomValue("ExclusiveTriggers", -1.0f) > 0.0f;
+    slaveTriggers = GetCustomFlag("SlaveTriggers");
+    exclusiveTriggers = GetCustomFlag("ExclusiveTriggers");
 }
 
 bool HOMMinigameTabbedJigsaw::SetData(const MinigameInfo* row)
@@ -322,7 +322,7 @@ void HOMMinigameTabbedJigsaw::Tick(float dt)
 int32_t HOMMinigameTabbedJigsaw::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (const int32_t answer = ClickPreludeAnyItem(item); answer >= 0)
+    if (const int32_t answer = ClickPrelude(item, {.needsItem = false}); answer >= 0)
         return answer;
     if (JIGSAW_TRIGGER* trigger = FindPieceByItem(triggers, item)) {
         ToggleTabByTrigger(trigger);

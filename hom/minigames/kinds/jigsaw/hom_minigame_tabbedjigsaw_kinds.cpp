@@ -36,7 +36,7 @@ void HOMMinigameGenTabbedJigsaw::ReadSettings()
 {
     // The trigger options belong to the tabbed base's own tabs: these stay off.
     HOMMinigameJigsaw::ReadSettings();
-    hidePieces = GetCustomValue("HidePieces", -1.0f) > 0.0f;
+    hidePieces = GetCustomFlag("HidePieces");
 }
 
 void HOMMinigameGenTabbedJigsaw::SetupPieces()
@@ -150,8 +150,8 @@ HOMMinigameTabbedJigsawScroll::HOMMinigameTabbedJigsawScroll(HOMRoom* playRoom)
 void HOMMinigameTabbedJigsawScroll::ReadSettings()
 {
     HOMMinigameGenTabbedJigsaw::ReadSettings();
-    disableLoop = GetCustomValue("DisableLoop", -1.0f) > 0.0f;
-    hideTriggers = GetCustomValue("HideTriggers", -1.0f) > 0.0f;
+    disableLoop = GetCustomFlag("DisableLoop");
+    hideTriggers = GetCustomFlag("HideTriggers");
 }
 
 int32_t HOMMinigameTabbedJigsawScroll::FindTabIndex(const std::string& name)

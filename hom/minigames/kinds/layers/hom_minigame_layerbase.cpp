@@ -14,7 +14,6 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hit_test.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -156,18 +155,8 @@ HOMMinigameLayerBase::LayerRecord* HOMMinigameLayerBase::RecordOf(const HOMItem*
 int32_t HOMMinigameLayerBase::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item, {}); answer >= 0)
+        return answer;
     LayerRecord* record = RecordOf(item);
     if (!record || !IsMovable(record))
         return 0;

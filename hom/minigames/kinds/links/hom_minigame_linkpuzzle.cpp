@@ -45,8 +45,8 @@ void HOMMinigameLinkPuzzle::ReadSettings()
     }
     customType = Truncated(GetCustomValue("CustomType", -1.0f));
     dummyID = Truncated(GetCustomValue("DummyID", -1.0f));
-    noShuffle = GetCustomValue("NoShuffle", -1.0f) > 0.0f;
-    freeShuffle = GetCustomValue("FreeShuffle", -1.0f) > 0.0f;
+    noShuffle = GetCustomFlag("NoShuffle");
+    freeShuffle = GetCustomFlag("FreeShuffle");
 }
 
 bool HOMMinigameLinkPuzzle::IsDummy(const LINK_NODE* node) const

@@ -82,11 +82,10 @@ HOMMinigameLinksBase::~HOMMinigameLinksBase()
 void HOMMinigameLinksBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    darkenIntersect = flag("DarkenIntersect");
-    altIntersectImage = flag("AltIntersectImage");
-    swapItems = flag("SwapItems");
-    dragClick = flag("DragClick");
+    darkenIntersect = GetCustomFlag("DarkenIntersect");
+    altIntersectImage = GetCustomFlag("AltIntersectImage");
+    swapItems = GetCustomFlag("SwapItems");
+    dragClick = GetCustomFlag("DragClick");
 }
 
 bool HOMMinigameLinksBase::SetData(const MinigameInfo* row)

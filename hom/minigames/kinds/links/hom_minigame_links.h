@@ -165,10 +165,8 @@ protected:
     LINK_NODE* LinesFor(LINK_NODE* node) const { return darkenIntersect ? nullptr : node; }
     static void GlowOff(LINK_NODE* node);
     void TickDrag();
-    bool InputLocked() const;
-    // What every click goes through first (done, closing, locked input, a
-    // running end effect, a busy item, the rules): the answer to give, or
-    // -1 when the kind may go on with the click.
+    // What every click goes through first: the base's checks, with a closing
+    // minigame taking no click and an end effect a rule started ending it.
     int32_t ClickPrelude(HOMItem* item);
 
 private:

@@ -21,7 +21,7 @@ void HOMMinigameLinksMultiRound::ReadSettings()
     HOMMinigameLinksBase::ReadSettings();
     // Known before the links base restores a saved round.
     roundCount = data && data->Rounds > 0 ? data->Rounds : 1;
-    fadeNodes = GetCustomValue("FadeNodes", -1.0f) > 0.0f;
+    fadeNodes = GetCustomFlag("FadeNodes");
 }
 
 bool HOMMinigameLinksMultiRound::SetData(const MinigameInfo* row)

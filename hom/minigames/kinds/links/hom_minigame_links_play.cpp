@@ -10,20 +10,9 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
-
-namespace {
-
-
-} // namespace
-
-bool HOMMinigameLinksBase::InputLocked() const
-{
-    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
-}
 
 void HOMMinigameLinksBase::GlowOff(LINK_NODE* node)
 {
@@ -130,27 +119,7 @@ void HOMMinigameLinksBase::TickDrag()
 
 int32_t HOMMinigameLinksBase::ClickPrelude(HOMItem* item)
 {
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return 0;
-    }
-    return -1;
+    return HOMMinigameBase::ClickPrelude(item, {.refuseWhileClosing = true, .endEffectAfterRules = true});
 }
 
 int32_t HOMMinigameLinksBase::OnItemClick(HOMGameItem* clicked)

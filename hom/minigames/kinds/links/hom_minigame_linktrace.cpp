@@ -60,7 +60,7 @@ void HOMMinigameLinkTrace::ReadSettings()
         add(static_cast<long>(std::clamp(single, -1.0f, 2147483520.0f)));
     for (const std::string& token : util::Tokenize(list, "|,"))
         add(std::strtol(token.c_str(), nullptr, 10));
-    alertNoMoves = GetCustomValue("AlertNoMoves", -1.0f) > 0.0f;
+    alertNoMoves = GetCustomFlag("AlertNoMoves");
     // Traced links are drawn with the alternate line.
     altIntersectImage = true;
 }

@@ -60,7 +60,7 @@ void HOMMinigameLinkMaze::ReadSettings()
 {
     HOMMinigameLinkSlider::ReadSettings();
     dummyID = static_cast<int32_t>(std::clamp(GetCustomValue("DummyID", -1.0f), -1.0f, 2147483520.0f));
-    noRotate = GetCustomValue("NoRotate", -1.0f) > 0.0f;
+    noRotate = GetCustomFlag("NoRotate");
 }
 
 void HOMMinigameLinkMaze::SetupNodes(bool restored)

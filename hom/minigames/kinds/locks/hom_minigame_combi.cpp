@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_combi";
 
-bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombi(room); }
 
@@ -61,12 +60,12 @@ void HOMMinigameCombi::HintRequested(HOMMinigameBase* minigame, void* self, void
 
 void HOMMinigameCombi::ReadSettings()
 {
-    reverseDirection = Flag(*this, "ReverseDirection");
-    alternateDirection = Flag(*this, "AlternateDirection");
+    reverseDirection = GetCustomFlag("ReverseDirection");
+    alternateDirection = GetCustomFlag("AlternateDirection");
     initialVariation = static_cast<int32_t>(GetCustomValue("InitialVariation", -1.0f));
-    lockCorrect = Flag(*this, "LockCorrect");
-    altClick = Flag(*this, "AltClick");
-    combinationLock = Flag(*this, "IsCombinationLock");
+    lockCorrect = GetCustomFlag("LockCorrect");
+    altClick = GetCustomFlag("AltClick");
+    combinationLock = GetCustomFlag("IsCombinationLock");
 }
 
 bool HOMMinigameCombi::SetData(const MinigameInfo* row)

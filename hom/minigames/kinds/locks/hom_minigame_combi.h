@@ -121,9 +121,9 @@ public:
     // The switch's item named by its room: "<name>_001".
     std::string IndexedName(const std::string& base, int32_t index) const;
     void RefreshDisplays();
-    // The click result's guards every kind shares: solved, blocked input,
-    // end effect, busy item and the rules; -1 when the click goes on.
-    int32_t ClickGuards(HOMItem* item);
+    // What every lock's click goes through first: the base's checks, with a
+    // running end effect ending at once.
+    int32_t ClickPrelude(HOMItem* item);
 
     // A room item that steps a switch when clicked.
     struct TurnControl {

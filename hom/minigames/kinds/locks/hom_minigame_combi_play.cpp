@@ -4,7 +4,6 @@
 #include "engine/num/combination.h"
 #include "engine/render/fonts/font_manager.h"
 #include "hom/sys_opt/play_view.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/combi/hom_combination_set.h"
@@ -36,29 +35,16 @@ int32_t HOMMinigameCombi::OnItemClickButton(int32_t button, HOMGameItem* clicked
 
 int32_t HOMMinigameCombi::OnItemRelease(HOMGameItem* clicked) { return altClick ? HandleSwitchClick(clicked, true) : 0; }
 
-int32_t HOMMinigameCombi::ClickGuards(HOMItem* item)
+int32_t HOMMinigameCombi::ClickPrelude(HOMItem* item)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(true);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
-    return -1;
+    return HOMMinigameBase::ClickPrelude(item, {.forceEndEffect = true});
 }
 
 int32_t HOMMinigameCombi::HandleSwitchClick(HOMGameItem* clicked, bool reverse)
 {
     HOMItem* item = GetGameItem(clicked);
-    const int32_t guarded = ClickGuards(item);
-    if (guarded >= 0)
-        return guarded;
+    if (const int32_t answer = ClickPrelude(item); answer >= 0)
+        return answer;
     CombiSwitchInfo* info = FindSwitch(item);
     // A turn control clicked steps its switch, the other way round for a back control.
     if (!info)

@@ -34,7 +34,7 @@ HOMMinigameCombiRotate::~HOMMinigameCombiRotate() = default;
 void HOMMinigameCombiRotate::ReadSettings()
 {
     HOMMinigameCombi::ReadSettings();
-    darkenIncorrect = GetCustomValue("DarkenIncorrect", -1.0f) > 0.0f;
+    darkenIncorrect = GetCustomFlag("DarkenIncorrect");
     rotateSpeed = std::fabs(GetCustomValue("RotateSpeed", kDefaultSpeed));
     // Too slow, or not a number at all.
     if (!(rotateSpeed >= kSlowestSpeed))

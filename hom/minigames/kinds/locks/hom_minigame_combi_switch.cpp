@@ -65,11 +65,11 @@ HOMMinigameCombiSwitch::~HOMMinigameCombiSwitch() = default;
 void HOMMinigameCombiSwitch::ReadSettings()
 {
     HOMMinigameCombi::ReadSettings();
-    rotateTriggers = GetCustomValue("RotateTriggers", -1.0f) > 0.0f;
-    staticTriggers = GetCustomValue("StaticTriggers", -1.0f) > 0.0f;
-    hintSkipItems = staticTriggers || GetCustomValue("HintSkipItems", -1.0f) > 0.0f;
-    animBlocksTrigger = GetCustomValue("ItemAnimBlocksTrigger", -1.0f) > 0.0f;
-    useSelectedFX = GetCustomValue("UseSelectedFX", -1.0f) > 0.0f;
+    rotateTriggers = GetCustomFlag("RotateTriggers");
+    staticTriggers = GetCustomFlag("StaticTriggers");
+    hintSkipItems = staticTriggers || GetCustomFlag("HintSkipItems");
+    animBlocksTrigger = GetCustomFlag("ItemAnimBlocksTrigger");
+    useSelectedFX = GetCustomFlag("UseSelectedFX");
 }
 
 void HOMMinigameCombiSwitch::CollectSwitchEntries(std::vector<const ItemListEntry*>& list)
@@ -130,7 +130,7 @@ CombiTriggerInfo* HOMMinigameCombiSwitch::FindTrigger(const HOMItem* item)
 int32_t HOMMinigameCombiSwitch::HandleSwitchClick(HOMGameItem* click, bool reverse)
 {
     HOMItem* item = GetGameItem(click);
-    const int32_t refused = ClickGuards(item);
+    const int32_t refused = ClickPrelude(item);
     if (refused >= 0)
         return refused;
     CombiTriggerInfo* trigger = FindTrigger(item);

@@ -126,7 +126,7 @@ bool HOMMinigameCombiSwitchMove::SetData(const MinigameInfo* row)
 void HOMMinigameCombiSwitchMove::ReadSettings()
 {
     HOMMinigameCombiSwitch::ReadSettings();
-    useLayoutRotate = GetCustomValue("UseLayoutRotate", -1.0f) > 0.0f;
+    useLayoutRotate = GetCustomFlag("UseLayoutRotate");
 }
 
 void HOMMinigameCombiSwitchMove::SetupSwitches()

@@ -36,7 +36,7 @@ void HOMMinigameCombiUnique::ReadSettings()
     HOMMinigameCombi::ReadSettings();
     gridWidth = static_cast<int32_t>(GetCustomValue("GridW", -1.0f));
     gridHeight = static_cast<int32_t>(GetCustomValue("GridH", -1.0f));
-    globalRefresh = GetCustomValue("GlobalRefresh", -1.0f) > 0.0f;
+    globalRefresh = GetCustomFlag("GlobalRefresh");
     combinationLock = false;
     lockCorrect = false;
 }

@@ -82,7 +82,7 @@ int32_t HOMMinigameCombiVariSwitch::HandleSwitchClick(HOMGameItem* clicked, bool
     if (entered >= slots)
         return kClickSwallowed;
     HOMItem* item = GetGameItem(clicked);
-    const int32_t refused = ClickGuards(item);
+    const int32_t refused = ClickPrelude(item);
     if (refused >= 0)
         return refused;
     if (item && item == resetItem) {

@@ -39,7 +39,7 @@ template <typename Lock> int32_t HOMCrossTriggerLock<Lock>::HandleSwitchClick(HO
     if (inTrigger || inHint || this->done || !this->automators.empty())
         return Lock::HandleSwitchClick(clicked, reverse);
     HOMItem* item = GetGameItem(clicked);
-    const int32_t refused = this->ClickGuards(item);
+    const int32_t refused = this->ClickPrelude(item);
     if (refused >= 0)
         return refused;
     CombiSwitchInfo* info = this->FindSwitch(item);

@@ -53,17 +53,16 @@ HOMMinigameNodeInfect::~HOMMinigameNodeInfect()
 void HOMMinigameNodeInfect::ReadSettings()
 {
     HOMMinigameNodepathBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
     UsedCursor = GetCustomString("UsedCursor", std::string());
-    VisibleLinks = flag("VisibleLinks");
+    VisibleLinks = GetCustomFlag("VisibleLinks");
     InfectTime = GetCustomValue("InfectTime", 1.0f);
     if (!(InfectTime >= 0.00001f))
         InfectTime = 1.0f;
     CorrectInfection = static_cast<int32_t>(GetCustomValue("CorrectInfection", -1.0f));
-    ImmediateIndicator = flag("ImmediateIndicator");
-    VariableInfectTime = flag("VariableInfectTime");
-    UsePathSpread = flag("UsePathSpread");
-    UnitCount = flag("UnitCount");
+    ImmediateIndicator = GetCustomFlag("ImmediateIndicator");
+    VariableInfectTime = GetCustomFlag("VariableInfectTime");
+    UsePathSpread = GetCustomFlag("UsePathSpread");
+    UnitCount = GetCustomFlag("UnitCount");
 }
 
 bool HOMMinigameNodeInfect::SetData(const MinigameInfo* row)

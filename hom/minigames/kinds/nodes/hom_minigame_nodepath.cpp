@@ -54,14 +54,13 @@ void WarnIfAutomatorsFailed(HOMMinigameNodepathBase& game)
 void HOMMinigameNodePath::ReadSettings()
 {
     HOMMinigameNodepathBase::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
     StartID = static_cast<int32_t>(GetCustomValue("StartID", -1.0f));
     EndID = static_cast<int32_t>(GetCustomValue("EndID", -1.0f));
     MaxOrder = static_cast<int32_t>(GetCustomValue("MaxOrder", 0.0f));
-    DisableStartGlow = flag("DisableStartGlow");
-    AllowWrongLink = flag("AllowWrongLink");
-    DisableToggle = flag("DisableToggle");
-    ResetOnWrong = flag("ResetOnWrong");
+    DisableStartGlow = GetCustomFlag("DisableStartGlow");
+    AllowWrongLink = GetCustomFlag("AllowWrongLink");
+    DisableToggle = GetCustomFlag("DisableToggle");
+    ResetOnWrong = GetCustomFlag("ResetOnWrong");
 }
 
 int32_t HOMMinigameNodePath::OrderOf(const Node* node, int32_t fallback)
@@ -340,8 +339,8 @@ void HOMMinigameConnectTheDots::ReadSettings()
 {
     HOMMinigameNodepathBase::ReadSettings();
     StartID = static_cast<int32_t>(GetCustomValue("StartID", -1.0f));
-    OneWay = GetCustomValue("OneWay", -1.0f) > 0.0f;
-    ResetOnWrong = GetCustomValue("ResetOnWrong", -1.0f) > 0.0f;
+    OneWay = GetCustomFlag("OneWay");
+    ResetOnWrong = GetCustomFlag("ResetOnWrong");
 }
 
 void HOMMinigameConnectTheDots::SetupFromLayout(int32_t round)

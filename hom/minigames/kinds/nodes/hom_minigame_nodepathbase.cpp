@@ -15,7 +15,6 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -121,7 +120,7 @@ void HOMMinigameNodepathBase::ReadSettings()
     HOMMinigameBase::ReadSettings();
     PathSize = GetCustomValue("PathSize", -1.0f);
     PathLayer = static_cast<int32_t>(GetCustomValue("PathLayer", static_cast<float>(kAutoLayer)));
-    PathOnTop = GetCustomValue("PathOnTop", -1.0f) > 0.0f;
+    PathOnTop = GetCustomFlag("PathOnTop");
     PathCount = UsesPathCount() ? static_cast<int32_t>(GetCustomValue("PathCount", 1.0f)) : 1;
     if (PathCount < 1)
         PathCount = 1;
@@ -511,30 +510,9 @@ void HOMMinigameNodepathBase::RefreshNodeGlows()
 
 // --- Clicks -------------------------------------------------------------------------------------
 
-bool HOMMinigameNodepathBase::InputLocked() const
-{
-    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
-}
-
 int32_t HOMMinigameNodepathBase::ClickPrelude(HOMItem* item)
 {
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
-    return -1;
+    return HOMMinigameBase::ClickPrelude(item, {.refuseWhileClosing = true});
 }
 
 int32_t HOMMinigameNodepathBase::OnItemClick(HOMGameItem* clicked)

@@ -174,10 +174,8 @@ public:
     int32_t pathLayerUsed = 0;
 
 protected:
-    bool InputLocked() const;
-    // What every node kind's click goes through first (done, closing, locked
-    // input, a running end effect, a missing or busy item, the rules): the
-    // answer to give, or -1 when the kind may go on with the click.
+    // What every node kind's click goes through first: the base's checks,
+    // with a closing minigame taking no click.
     int32_t ClickPrelude(HOMItem* item);
     // The room's hint on the node's item; 2, or 0 without one.
     int32_t HintNode(Node* node);

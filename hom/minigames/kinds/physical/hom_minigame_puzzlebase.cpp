@@ -178,12 +178,7 @@ puzzle::PuzzleEditorLink* HOMMinigamePuzzleBase::FindEditablePuzzle()
 
 void HOMMinigamePuzzleBase::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     const PuzzleMinigameEditorMaker& maker = GetPuzzleMinigameEditorMaker();
     if (!maker.create) {

@@ -15,7 +15,7 @@ HOMMinigameCU::HOMMinigameCU(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { fa
 void HOMMinigameCU::ReadSettings()
 {
     if (!ignoresOutsideClicks)
-        ignoresOutsideClicks = GetCustomValue("DisableClickClose", -1.0f) > 0.0f;
+        ignoresOutsideClicks = GetCustomFlag("DisableClickClose");
 }
 
 void HOMMinigameCU::Close()

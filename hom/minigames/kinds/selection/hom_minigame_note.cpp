@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_note";
 
-bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 
 } // namespace
 
@@ -40,10 +39,10 @@ HOMMinigameNote::~HOMMinigameNote()
 void HOMMinigameNote::ReadSettings()
 {
     HOMMinigameCU::ReadSettings();
-    irregularSize = Flag(*this, "IrregularSize");
-    textDisabled = Flag(*this, "DisableText");
-    clickThru = Flag(*this, "ClickThru");
-    autoClose = Flag(*this, "AutoClose");
+    irregularSize = GetCustomFlag("IrregularSize");
+    textDisabled = GetCustomFlag("DisableText");
+    clickThru = GetCustomFlag("ClickThru");
+    autoClose = GetCustomFlag("AutoClose");
 }
 
 bool HOMMinigameNote::SetData(const MinigameInfo* row)

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_selection";
 
 // A setting of the row's parameters: a flag above 0, an integer truncated.
-bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 int32_t Int(const HOMMinigameBase& minigame, const char* key)
 {
     return static_cast<int32_t>(minigame.GetCustomValue(key, -1.0f));
@@ -113,14 +112,14 @@ bool HOMMinigameSelectionBase::SetData(const MinigameInfo* row)
     if (!data)
         return unbounded;
     ReadItemListAndRules();
-    resetAllRounds = Flag(*this, "ResetAllRounds");
-    customSprite = Flag(*this, "CustomSprite");
-    messagesDisabled = Flag(*this, "DisableMessage");
-    allowDuplicates = Flag(*this, "AllowDuplicates");
-    effectsOn = Flag(*this, "EnableFX");
-    wrongOnly = Flag(*this, "EnableWrong");
-    hintHighlights = Flag(*this, "HighlightHint");
-    selectedEffect = Flag(*this, "UseSelectedFX");
+    resetAllRounds = GetCustomFlag("ResetAllRounds");
+    customSprite = GetCustomFlag("CustomSprite");
+    messagesDisabled = GetCustomFlag("DisableMessage");
+    allowDuplicates = GetCustomFlag("AllowDuplicates");
+    effectsOn = GetCustomFlag("EnableFX");
+    wrongOnly = GetCustomFlag("EnableWrong");
+    hintHighlights = GetCustomFlag("HighlightHint");
+    selectedEffect = GetCustomFlag("UseSelectedFX");
     roundScaling = std::max(0, Int(*this, "RoundScaling"));
     maxScaling = std::max(data->ItemC, Int(*this, "MaxScaling"));
     if (!data->ItemAnim.empty())

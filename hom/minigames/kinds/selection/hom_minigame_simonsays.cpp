@@ -27,8 +27,8 @@ HOMMinigameSimonSays::HOMMinigameSimonSays(HOMRoom* playRoom) : HOMMinigameSelec
 bool HOMMinigameSimonSays::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameSelectionBase::SetData(row);
-    demoDisabled = GetCustomValue("DisableDemo", -1.0f) > 0.0f;
-    keepSelectedLook = GetCustomValue("ResetTimerOff", -1.0f) > 0.0f;
+    demoDisabled = GetCustomFlag("DisableDemo");
+    keepSelectedLook = GetCustomFlag("ResetTimerOff");
     return unbounded;
 }
 

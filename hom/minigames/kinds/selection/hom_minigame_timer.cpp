@@ -36,9 +36,9 @@ HOMMinigameTimer::~HOMMinigameTimer() = default;
 
 void HOMMinigameTimer::ReadSettings()
 {
-    ordered = GetCustomValue("Ordered", -1.0f) > 0.0f;
-    activeTimers = GetCustomValue("ActiveTimers", -1.0f) > 0.0f;
-    resetOnStop = GetCustomValue("ResetOnStop", -1.0f) > 0.0f;
+    ordered = GetCustomFlag("Ordered");
+    activeTimers = GetCustomFlag("ActiveTimers");
+    resetOnStop = GetCustomFlag("ResetOnStop");
 }
 
 // --- Messages ---------------------------------------------------------------------------------

@@ -20,7 +20,6 @@ constexpr HOMItemRegistry::Channel kChangeChannels[] = {HOMItemRegistry::kMiniga
                                                         HOMItemRegistry::kDragEnded};
 constexpr HOMItemRegistry::Channel kGoneChannels[] = {HOMItemRegistry::kRemoved, HOMItemRegistry::kDestroyed};
 
-bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 
 // The entry's "Order"; false when it has none.
 bool EntryOrder(const ItemListEntry* entry, int32_t& order)
@@ -42,10 +41,10 @@ HOMMinigameItemStates::~HOMMinigameItemStates() { Subscribe(false); }
 
 void HOMMinigameItemStates::ReadSettings()
 {
-    alwaysReset = Flag(*this, "AlwaysReset");
-    alwaysVisible = Flag(*this, "AlwaysVisible");
-    lockCorrect = Flag(*this, "LockCorrect");
-    isOrdered = Flag(*this, "IsOrdered");
+    alwaysReset = GetCustomFlag("AlwaysReset");
+    alwaysVisible = GetCustomFlag("AlwaysVisible");
+    lockCorrect = GetCustomFlag("LockCorrect");
+    isOrdered = GetCustomFlag("IsOrdered");
 }
 
 void HOMMinigameItemStates::InitFromItemList()

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_password";
 
-bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 
 // The image the item shows by itself, as SetImage takes it back.
 std::string OwnImage(HOMItem* item)
@@ -33,10 +32,10 @@ HOMMinigameBase* CreatePasswordMinigame(HOMRoom* room) { return new HOMMinigameP
 
 void HOMMinigamePassword::ReadSettings()
 {
-    autoTrigger = Flag(*this, "AutoTrigger");
-    fullTriggerOnly = Flag(*this, "FullTriggerOnly");
-    reverseDisplay = Flag(*this, "ReverseDisplay");
-    resetOnWrong = Flag(*this, "ResetOnWrong");
+    autoTrigger = GetCustomFlag("AutoTrigger");
+    fullTriggerOnly = GetCustomFlag("FullTriggerOnly");
+    reverseDisplay = GetCustomFlag("ReverseDisplay");
+    resetOnWrong = GetCustomFlag("ResetOnWrong");
 }
 
 void HOMMinigamePassword::InitFromItemList()

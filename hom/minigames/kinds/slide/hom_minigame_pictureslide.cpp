@@ -35,7 +35,7 @@ HOMMinigamePictureSlide::~HOMMinigamePictureSlide() = default;
 bool HOMMinigamePictureSlide::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameSliderBase::SetData(row);
-    randomHole = GetCustomValue("RandomHole", -1.0f) > 0.0f;
+    randomHole = GetCustomFlag("RandomHole");
     return unbounded;
 }
 
@@ -55,15 +55,8 @@ bool HOMMinigamePictureSlide::IsPieceCorrect(SliderPiece* piece)
 void HOMMinigamePictureSlide::ShufflePieces()
 {
     slidesMade = 0;
-    for (SliderPiece* piece : pieces) {
-        piece->correct = true;
-        if (!piece->item)
-            continue;
-        piece->item->SetVisible(true);
-        piece->item->SetActive(true);
-        piece->item->SetPos(piece->item->homePos, false);
-        SnapPiece(piece, false);
-    }
+    for (SliderPiece* piece : pieces)
+        PutHome(piece);
 
     bool found = false;
     int32_t holeColumn = 0;

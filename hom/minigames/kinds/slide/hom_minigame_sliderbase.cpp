@@ -52,8 +52,8 @@ bool HOMMinigameSliderBase::SetData(const MinigameInfo* row)
     if (!data)
         return unbounded;
     ReadItemListAndRules();
-    lockCorrect = GetCustomValue("LockCorrect", -1.0f) > 0.0f;
-    noLastRoundAnim = GetCustomValue("NoLastRoundAnim", -1.0f) > 0.0f;
+    lockCorrect = GetCustomFlag("LockCorrect");
+    noLastRoundAnim = GetCustomFlag("NoLastRoundAnim");
     if (!data->Layout.empty())
         LoadLayout(data->Layout);
     if (!data->ItemAnim.empty())
@@ -104,6 +104,15 @@ bool HOMMinigameSliderBase::GridError(bool tooSmall)
     return false;
 }
 
+bool HOMMinigameSliderBase::GridFits(const math::Vec2& extent, const math::Vec2& cell)
+{
+    if (!(extent.x > 0.0f) || !(extent.y > 0.0f) || !(cell.x > 0.0f) || !(cell.y > 0.0f))
+        return GridError(false);
+    if (cell.x > extent.x - 0.5f * PixelX() || cell.y > extent.y - 0.5f * PixelY())
+        return GridError(true);
+    return true;
+}
+
 void HOMMinigameSliderBase::SetupGrid()
 {
     math::Vec2 lo(1.0f, 1.0f);
@@ -119,16 +128,8 @@ void HOMMinigameSliderBase::SetupGrid()
         cell = {std::max(cell.x, s.x), std::max(cell.y, s.y)};
     }
     const math::Vec2 extent = hi - lo;
-    if (!(extent.x > 0.0f) || !(extent.y > 0.0f) || !(cell.x > 0.0f) || !(cell.y > 0.0f)) {
-        GridError(false);
+    if (!GridFits(extent, cell))
         return;
-    }
-    // Within half a pixel: a row of pieces measures its own height give or
-    // take a rounding error.
-    if (cell.x > extent.x - 0.5f * PixelX() || cell.y > extent.y - 0.5f * PixelY()) {
-        GridError(true);
-        return;
-    }
     gridOrigin = lo;
     cellSize = cell;
     columns = math::RoundToInt(extent.x / cell.x);
@@ -314,6 +315,18 @@ bool HOMMinigameSliderBase::MovePiece(SliderPiece* piece, const math::Vec2& delt
         }
     }
     return !blocked;
+}
+
+bool HOMMinigameSliderBase::PutHome(SliderPiece* piece)
+{
+    piece->correct = true;
+    if (!piece->item)
+        return false;
+    piece->item->SetVisible(true);
+    piece->item->SetActive(true);
+    piece->item->SetPos(piece->item->homePos, false);
+    SnapPiece(piece, false);
+    return true;
 }
 
 void HOMMinigameSliderBase::SnapPiece(SliderPiece* piece, bool cascade)

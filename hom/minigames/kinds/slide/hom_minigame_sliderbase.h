@@ -80,6 +80,9 @@ public:
     virtual void SetupGrid();
     virtual SliderPiece* AddPiece(HOMItem* item, const ItemListEntry* record);
     virtual void SnapPiece(SliderPiece* piece, bool cascade);
+    // The piece counted correct and its item, where it has one, shown and
+    // snapped at its home, as a deal starts; whether it has an item.
+    bool PutHome(SliderPiece* piece);
     // True when the piece moved; a blocked move leaves it where it was.
     virtual bool MovePiece(SliderPiece* piece, const math::Vec2& delta, bool push, bool forced);
     // The dragged piece was let go, after its snap and its correct flag.
@@ -125,6 +128,11 @@ protected:
     void DropSelection();
     void DeletePieces();
     bool GridError(bool tooSmall);
+    // Whether cells of the size make a grid over the extent: both positive,
+    // and a cell smaller than the extent by half a pixel at least (a row of
+    // pieces measures its own height give or take a rounding error). A bad
+    // grid is reported through GridError.
+    bool GridFits(const math::Vec2& extent, const math::Vec2& cell);
     static void Glow(SliderPiece* piece, bool on);
     static bool HasVisibleItem(const SliderPiece* piece);
     static float PixelX();

@@ -55,11 +55,11 @@ HOMMinigameUnblock::~HOMMinigameUnblock() = default;
 void HOMMinigameUnblock::ReadSettings()
 {
     HOMMinigameSliderBase::ReadSettings();
-    freeMove = GetCustomValue("FreeMove", -1.0f) > 0.0f;
-    exitItemFreeMove = GetCustomValue("ExitItemFreeMove", -1.0f) > 0.0f;
+    freeMove = GetCustomFlag("FreeMove");
+    exitItemFreeMove = GetCustomFlag("ExitItemFreeMove");
     gridSizeX = GridSize(GetCustomValue("GridSizeX", -1.0f));
     gridSizeY = GridSize(GetCustomValue("GridSizeY", -1.0f));
-    hintRemove = GetCustomValue("HintRemove", -1.0f) > 0.0f;
+    hintRemove = GetCustomFlag("HintRemove");
     hintWaypoints.clear();
     const auto add = [this](long n) {
         if (n > 0 && n <= 0x7FFFFFFFL)
@@ -192,14 +192,8 @@ void HOMMinigameUnblock::SetupGrid()
     }
     const math::Vec2 extent = hi - lo;
     gridExtent = extent;
-    if (!(extent.x > 0.0f) || !(extent.y > 0.0f) || !(cell.x > 0.0f) || !(cell.y > 0.0f)) {
-        GridError(false);
+    if (!GridFits(extent, cell))
         return;
-    }
-    if (cell.x > extent.x - 0.5f * PixelX() || cell.y > extent.y - 0.5f * PixelY()) {
-        GridError(true);
-        return;
-    }
     gridOrigin = lo;
     if (gridSizeX >= 1 && gridSizeY >= 1) {
         const math::ScreenMetrics& screen = math::GetScreenMetrics();

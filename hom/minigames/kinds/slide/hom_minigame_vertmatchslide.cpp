@@ -52,13 +52,8 @@ void HOMMinigameVertMatchSlide::ShufflePieces()
     settingUp = true;
     rowRecords.clear();
     for (SliderPiece* piece : pieces) {
-        piece->correct = true;
-        if (!piece->item)
+        if (!PutHome(piece))
             continue;
-        piece->item->SetVisible(true);
-        piece->item->SetActive(true);
-        piece->item->SetPos(piece->item->homePos, false);
-        SnapPiece(piece, false);
         RowRecord* record = RowOf(piece);
         if (!record) {
             rowRecords.push_back(RowRecord{{}, piece->row});

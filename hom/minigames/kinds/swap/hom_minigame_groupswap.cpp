@@ -28,7 +28,7 @@ HOMMinigameGroupSwap::~HOMMinigameGroupSwap() = default;
 void HOMMinigameGroupSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
-    sameGroupSwap = GetCustomValue("SameGroupSwap", -1.0f) > 0.0f;
+    sameGroupSwap = GetCustomFlag("SameGroupSwap");
 }
 
 void HOMMinigameGroupSwap::SetupPieces()
@@ -44,12 +44,7 @@ void HOMMinigameGroupSwap::SetupPieces()
                                              << " does not contain CustomData; excluding from groupswap game!";
             continue;
         }
-        if (entry.variationC < 2) {
-            AddPiece(entry.item, &entry);
-            continue;
-        }
-        for (int32_t i = 1; i <= entry.variationC; ++i)
-            AddPiece(IndexedName(entry.item, -1, i), &entry);
+        AddEntryPieces(entry);
     }
     const std::vector<std::string> ignored = util::Tokenize(GetCustomString("IgnoreRotationGroups", ""), ",|;:");
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -39,7 +39,7 @@ void HOMMinigameMultiScaleSwap::ReadSettings()
     HOMMinigameScaleSwap::ReadSettings();
     const float weight = GetCustomValue("MaxWeight", -1.0f);
     maxWeight = weight >= 1.0f ? static_cast<int32_t>(std::min(weight, 2147483520.0f)) : 0;
-    normalize = unbalancedGroups && GetCustomValue("Normalize", -1.0f) > 0.0f;
+    normalize = unbalancedGroups && GetCustomFlag("Normalize");
     sameGroupSwap = true;
     if (normalize && maxWeight >= 1) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "MaxWeight and Normalize parameters do not work together!!";

@@ -32,12 +32,7 @@ void HOMMinigamePartSwap::SetupPieces()
                                              << " does not contain CustomData; excluding from partswap game!";
             continue;
         }
-        if (entry.variationC < 2) {
-            AddPiece(entry.item, &entry);
-            continue;
-        }
-        for (int32_t i = 1; i <= entry.variationC; ++i)
-            AddPiece(IndexedName(entry.item, -1, i), &entry);
+        AddEntryPieces(entry);
     }
 }
 

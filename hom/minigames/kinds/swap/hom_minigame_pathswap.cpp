@@ -43,7 +43,7 @@ void HOMMinigamePathSwap::DeletePaths()
 void HOMMinigamePathSwap::ReadSettings()
 {
     HOMMinigamePictureSwap::ReadSettings();
-    triggerOnly = GetCustomValue("TriggerOnly", -1.0f) > 0.0f;
+    triggerOnly = GetCustomFlag("TriggerOnly");
     rotationSteps = -1;
     lockCorrect = false;
     disableToggle = false;

@@ -25,8 +25,8 @@ HOMMinigamePictureSwap::~HOMMinigamePictureSwap() = default;
 bool HOMMinigamePictureSwap::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameSwapBase::SetData(row);
-    customCorrectSprite = GetCustomValue("CustomCorrectSprite", -1.0f) > 0.0f;
-    correctAfterComplete = GetCustomValue("CorrectAfterComplete", -1.0f) > 0.0f;
+    customCorrectSprite = GetCustomFlag("CustomCorrectSprite");
+    correctAfterComplete = GetCustomFlag("CorrectAfterComplete");
     return unbounded;
 }
 
@@ -37,12 +37,7 @@ void HOMMinigamePictureSwap::SetupPieces()
     for (const ItemListEntry& entry : itemList->entries) {
         if (HandleListEntry(entry))
             continue;
-        if (entry.variationC < 2) {
-            AddPiece(entry.item, &entry);
-            continue;
-        }
-        for (int32_t i = 1; i <= entry.variationC; ++i)
-            AddPiece(IndexedName(entry.item, -1, i), &entry);
+        AddEntryPieces(entry);
     }
 }
 

@@ -56,8 +56,8 @@ void HOMMinigameScaleIndicatorSwap::ReadSettings()
         tilt.speed = speed;
     scaleAngle = GetCustomValue("ScaleAngle", 90.0f);
     angleOffset = GetCustomValue("AngleOffset", 0.0f);
-    forceRotate = GetCustomValue("ForceRotate", -1.0f) > 0.0f;
-    reverseIndicator = GetCustomValue("ReverseIndicator", -1.0f) > 0.0f;
+    forceRotate = GetCustomFlag("ForceRotate");
+    reverseIndicator = GetCustomFlag("ReverseIndicator");
 }
 
 void HOMMinigameScaleIndicatorSwap::SetupPieces()

@@ -97,8 +97,8 @@ HOMMinigameScaleSwap::~HOMMinigameScaleSwap() = default;
 void HOMMinigameScaleSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
-    sameGroupSwap = GetCustomValue("SameGroupSwap", -1.0f) > 0.0f;
-    unbalancedGroups = GetCustomValue("UnbalancedGroups", -1.0f) > 0.0f;
+    sameGroupSwap = GetCustomFlag("SameGroupSwap");
+    unbalancedGroups = GetCustomFlag("UnbalancedGroups");
 }
 
 // --- Pieces and weights ------------------------------------------------------------------------
@@ -117,12 +117,7 @@ void HOMMinigameScaleSwap::SetupPieces()
                                                  << " does not contain CustomData; excluding from groupswap game!";
             continue;
         }
-        if (entry.variationC < 2) {
-            AddPiece(entry.item, &entry);
-            continue;
-        }
-        for (int32_t i = 1; i <= entry.variationC; ++i)
-            AddPiece(IndexedName(entry.item, -1, i), &entry);
+        AddEntryPieces(entry);
     }
     for (SWAPPIECE_INFO* piece : pieces)
         ParsePieceWeight(piece);

@@ -165,6 +165,16 @@ void HOMMinigameSwapBase::Close()
 
 // --- Pieces ---------------------------------------------------------------------------------------
 
+void HOMMinigameSwapBase::AddEntryPieces(const ItemListEntry& entry)
+{
+    if (entry.variationC < 2) {
+        AddPiece(entry.item, &entry);
+        return;
+    }
+    for (int32_t i = 1; i <= entry.variationC; ++i)
+        AddPiece(IndexedName(entry.item, -1, i), &entry);
+}
+
 void HOMMinigameSwapBase::AddPiece(const std::string& itemName, const ItemListEntry* entry)
 {
     if (!room)

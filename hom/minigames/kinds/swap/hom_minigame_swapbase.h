@@ -112,6 +112,9 @@ public:
     virtual bool CanPickPiece(SWAPPIECE_INFO* piece);
     virtual void AddPiece(const std::string& itemName, const ItemListEntry* entry);
     virtual void OnPieceAdded(SWAPPIECE_INFO* /*piece*/) {}
+    // The entry's piece, or one piece per numbered name for a VariationC of
+    // two or more.
+    void AddEntryPieces(const ItemListEntry& entry);
     // Rotation angle and darkening on the item.
     virtual void UpdatePieceDisplay(SWAPPIECE_INFO* piece);
     virtual void ArrangePieces();
@@ -213,11 +216,8 @@ protected:
     // The held item drawn at the pointer, faded when asked.
     void DrawStickyCopy(const math::Vec2& offset, float scale);
     bool PopupOpen() const;
-    // Whether the interaction manager holds item input.
-    static bool InputLocked();
-    // What every swap kind's click goes through first (done, closing, locked
-    // input, a running end effect, a missing or busy item, the rules): the
-    // answer to give, or -1 when the kind may go on with the click.
+    // What every swap kind's click goes through first: the base's checks,
+    // with a closing minigame taking no click.
     int32_t ClickPrelude(HOMItem* item);
 };
 

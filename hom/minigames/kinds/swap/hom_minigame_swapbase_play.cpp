@@ -8,7 +8,6 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/sys_opt/play_view.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
@@ -49,11 +48,6 @@ math::Vec2 PointerInView(int32_t pointer)
 }
 
 } // namespace
-
-bool HOMMinigameSwapBase::InputLocked()
-{
-    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
-}
 
 bool HOMMinigameSwapBase::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }
 
@@ -268,19 +262,7 @@ void HOMMinigameSwapBase::UpdateHover()
 
 int32_t HOMMinigameSwapBase::ClickPrelude(HOMItem* item)
 {
-    if (done || closing || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
-    return -1;
+    return HOMMinigameBase::ClickPrelude(item, {.refuseWhileClosing = true});
 }
 
 int32_t HOMMinigameSwapBase::OnItemClick(HOMGameItem* clicked)

@@ -42,7 +42,7 @@ HOMMinigameTriggerSwap::~HOMMinigameTriggerSwap() = default;
 void HOMMinigameTriggerSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
-    enableHint = GetCustomValue("EnableHint", -1.0f) > 0.0f;
+    enableHint = GetCustomFlag("EnableHint");
 }
 
 // Triggers are pressed, never carried, and the pieces they move never lock.

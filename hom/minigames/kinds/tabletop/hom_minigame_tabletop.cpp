@@ -6,7 +6,6 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/kinds/tabletop/hom_item_tabletop.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tabletop/table_base.h"
@@ -89,22 +88,10 @@ void HOMMinigameTabletop::OnComplete()
 
 int32_t HOMMinigameTabletop::OnItemClick(HOMGameItem* clicked)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
     HOMItem* item = GetGameItem(clicked);
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (item && rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
-    if (!item || item != tableItem)
+    if (const int32_t answer = ClickPrelude(item, {}); answer >= 0)
+        return answer;
+    if (item != tableItem)
         return 0;
     if (OnTableClick())
         UpdateProgress();

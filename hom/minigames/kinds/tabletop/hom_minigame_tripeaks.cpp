@@ -95,12 +95,7 @@ void HOMMinigameTripeaks::CheckData()
 
 void HOMMinigameTripeaks::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     editor = new HOMTripeaksEditWrapper(this);
     editor->Activate();

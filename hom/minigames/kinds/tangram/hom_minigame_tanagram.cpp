@@ -26,7 +26,6 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hit_test.h"
-#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"
@@ -74,7 +73,7 @@ bool HOMMinigameTangram::SetData(const MinigameInfo* row)
         return unbounded;
     ReadItemListAndRules();
     if (room) {
-        enableFX = GetCustomValue("EnableFX", -1.0f) > 0.0f;
+        enableFX = GetCustomFlag("EnableFX");
         if (!data->ItemAnim.empty())
             SetupItemAnim(data->ItemAnim);
         SubscribeToItemAnim(true);
@@ -489,7 +488,7 @@ void HOMMinigameTangram::TickDrag(const math::Vec2& pointer, bool held)
 
 void HOMMinigameTangram::TickHover(const math::Vec2& pointer, bool held)
 {
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
+    if (done || initFailed || InputLocked())
         return;
     TngPiece* under = PieceOf(FindTopRoomItem(pointer, room));
     if (under != hovered) {
@@ -645,18 +644,8 @@ int32_t HOMMinigameTangram::ShowHint(int32_t /*value*/)
 int32_t HOMMinigameTangram::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (!item)
-        return 0;
-    if (IsItemBusy(item, 0) || (rules && !rules->AllowItemClick(item)))
-        return kClickSwallowed;
-    if (rules && rules->HandleItemClick(item))
-        return 1;
+    if (const int32_t answer = ClickPrelude(item, {}); answer >= 0)
+        return answer;
     return item == hovered || (item && item == dragged) ? 1 : 0;
 }
 

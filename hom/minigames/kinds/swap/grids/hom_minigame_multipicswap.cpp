@@ -32,7 +32,7 @@ HOMMinigameMultiPicSwap::HOMMinigameMultiPicSwap(HOMRoom* playRoom) : HOMMinigam
 void HOMMinigameMultiPicSwap::ReadSettings()
 {
     HOMMinigameAutoPicSwap::ReadSettings();
-    allowXSwap = GetCustomValue("AllowXSwap", -1.0f) > 0.0f;
+    allowXSwap = GetCustomFlag("AllowXSwap");
 }
 
 bool HOMMinigameMultiPicSwap::HandleListEntry(const std::string& itemName, const std::string& tag,

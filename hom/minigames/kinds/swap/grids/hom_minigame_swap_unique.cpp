@@ -62,7 +62,7 @@ void HOMMinigameSwapUnique::ReadSettings()
     correctPostcat = GetCustomString("CorrectPostcat", std::string());
     customWidth = Truncated(GetCustomValue("CustomWidth", -1.0f));
     customHeight = Truncated(GetCustomValue("CustomHeight", -1.0f));
-    noEmptySwap = GetCustomValue("NoEmptySwap", -1.0f) > 0.0f;
+    noEmptySwap = GetCustomFlag("NoEmptySwap");
 }
 
 void HOMMinigameSwapUnique::Close()

@@ -74,11 +74,10 @@ void HOMMinigameSwapLinks::CreateGridset()
 void HOMMinigameSwapLinks::ReadSettings()
 {
     HOMMinigamePictureSwap::ReadSettings();
-    const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
-    noSwap = flag("NoSwap");
-    noRotate = flag("NoRotate");
-    linkAll = flag("LinkAll");
-    useLockSprite = flag("UseLockSprite");
+    noSwap = GetCustomFlag("NoSwap");
+    noRotate = GetCustomFlag("NoRotate");
+    linkAll = GetCustomFlag("LinkAll");
+    useLockSprite = GetCustomFlag("UseLockSprite");
     rotationSteps = 4;
     if (gridset)
         gridset->allMustBeCorrect = linkAll;
@@ -133,12 +132,7 @@ void HOMMinigameSwapLinks::Close()
 // The designer edits the round's layout as its file has it, solved.
 void HOMMinigameSwapLinks::OpenEditor(bool open)
 {
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
+    if (!StartsEditor(open))
         return;
     Clear();
     Load(LayoutPath());
@@ -235,19 +229,9 @@ int32_t HOMMinigameSwapLinks::OnItemClick(HOMGameItem* clicked)
     if (!noSwap)
         return HOMMinigamePictureSwap::OnItemClick(clicked);
     HOMItem* item = GetGameItem(clicked);
-    if (done || initFailed || InputLocked())
-        return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (item && IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules && item && !rules->AllowItemClick(item))
-        return kClickSwallowed;
-    if (rules && item && rules->HandleItemClick(item))
-        return 1;
-    if (rotationSteps < 2 || !item)
+    if (const int32_t answer = HOMMinigameBase::ClickPrelude(item, {}); answer >= 0)
+        return answer;
+    if (rotationSteps < 2)
         return 0;
     SWAPLINKPIECE_INFO* piece = LinkPieceOf(item);
     if (!piece)

@@ -9,6 +9,7 @@
 #include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/hom/minigames/kinds/collection/collection_kit.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 
 namespace {
 
@@ -157,6 +158,26 @@ TEST_F(CollectionBase, ClicksSelectMatchMismatchAndToggle)
     EXPECT_EQ(Click(*game, a2), 0) << "a found piece takes no click";
     EXPECT_EQ(hintRoom.hinted.size(), 0u);
     game->Close();
+}
+
+// Before a collection looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no piece selects nothing; the same
+// click otherwise selects the piece.
+TEST_F(CollectionBase, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 3, ItemList = 'fruit', "
+                         "Layout = 'board', Parameters = 'NoOddItem'" +
+                             c.RulesColumn() + " } }",
+                         "p");
+        ASSERT_NE(game, nullptr);
+        game->Open();
+        Piece* a1 = WithKey(*game, 1)[0];
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? a1 : nullptr); }), c.answer);
+        EXPECT_EQ(game->selected == a1, c.Played());
+        game->Close();
+    }
 }
 
 TEST_F(CollectionBase, DisableToggleKeepsTheSelectionAndShuffleIncorrectReportsAWrongPick)

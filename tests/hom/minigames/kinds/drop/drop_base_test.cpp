@@ -10,6 +10,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/crt_rand.h"
 #include "hom/minigames/hom_game_item.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/drop/drop_kit.h"
 
 namespace {
@@ -134,6 +135,21 @@ TEST_F(DropBase, ClicksSelectASourceAndDropItsValueOnTargets)
     ASSERT_EQ(Click(*keeping, Item("pot_red")), 1);
     EXPECT_EQ(keeping->OnItemDrop(&release), 0);
     EXPECT_NE(keeping->selected, nullptr);
+}
+
+// Before a drop kind looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no item selects nothing; the same
+// click otherwise selects the source.
+TEST_F(DropBase, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Open("colordrop", "paint", "ColorOnly,PropertyAsImage", c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? Item("pot_red") : nullptr); }),
+                  c.answer);
+        EXPECT_EQ(game->selected != nullptr, c.Played());
+    }
 }
 
 TEST_F(DropBase, LockCorrectIgnoresADropOnACorrectTargetButTakesTheClick)

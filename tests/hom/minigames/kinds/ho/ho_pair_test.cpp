@@ -28,6 +28,7 @@
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -197,6 +198,26 @@ TEST_F(PairTest, APairIsFoundByClickingItsObjectsInTurn)
     EXPECT_EQ(Click(*scene, Item("glove_l")), 1);
     EXPECT_EQ(Click(*scene, Item("glove_r")), 1);
     EXPECT_TRUE(scene->AllFound());
+}
+
+// Before a pair scene looks at the object, the row's rules may refuse the
+// click or take it, and locked item input or a click on no item selects
+// nothing; the same click otherwise makes the object's pair current.
+TEST_F(PairTest, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    minikit::RegisterRules();
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        homkit::ReadRows<hom::MinigameData>(
+            "Minigames = { { Name = 'pair_ruled', Type = 'ho_pair', ItemList = 'duo', ItemC = 2" + c.RulesColumn() +
+            " } }");
+        auto scene = Open("pair_ruled");
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*scene, c.onItem ? Item("boot_r") : nullptr); }),
+                  c.answer);
+        EXPECT_EQ(scene->currentPair != nullptr, c.Played());
+        scene->Close();
+    }
 }
 
 TEST_F(PairTest, AMultiPairIsFoundWithItsLastObject)

@@ -11,6 +11,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/ho_hint_info.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 
 namespace {
@@ -43,6 +44,26 @@ TEST_F(PlayTest, AClickAnswersByWhatTheItemIsToTheScene)
         for (const std::string& line : ui.heard)
             heard += (heard.empty() ? "" : ",") + line;
         EXPECT_EQ(heard, c.heard);
+        scene->Close();
+    }
+}
+
+// Before a scene looks for the item among its entries, the row's rules may
+// refuse the click or take it, and locked item input or a click on no item
+// finds nothing; the same click otherwise finds the item.
+TEST_F(PlayTest, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    minikit::RegisterRules();
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        homkit::ReadRows<hom::MinigameData>(
+            "Minigames = { { Name = 'ho_ruled', Type = 'ho_normal', ItemList = 'basic', ItemC = 3" +
+            c.RulesColumn() + " } }");
+        auto scene = Open("ho_ruled");
+        ASSERT_NE(scene, nullptr);
+        ui.heard.clear();
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*scene, c.onItem ? Item("plate") : nullptr); }), c.answer);
+        EXPECT_EQ(!ui.heard.empty(), c.Played());
         scene->Close();
     }
 }

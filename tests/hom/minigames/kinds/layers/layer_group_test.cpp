@@ -15,6 +15,7 @@
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/kinds/layers/hom_minigame_layergroup.h"
 #include "hom/tables/items/item_list_data.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 
@@ -114,6 +115,22 @@ TEST_F(LayerGroup, AClickBringsTheItemToTheFrontAndShiftsThoseBeforeItBack)
     EXPECT_EQ(Item("red_2")->layer, 11);
     EXPECT_EQ(Click(*game, Item("blue_2")), 0) << "an item of no record";
     EXPECT_EQ(Click(*game, nullptr), 0);
+}
+
+// Before the layer group looks at a click, the row's rules may refuse it or
+// take it, and locked item input or a click on no item moves nothing; the
+// same click otherwise brings the item to the front.
+TEST_F(LayerGroup, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Make("three", c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        game->Open();
+        Stack({{"red_1", 10}, {"blue_1", 11}, {"red_2", 12}});
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? Item("red_2") : nullptr); }), c.answer);
+        EXPECT_EQ(Item("red_2")->layer == 0, c.Played());
+    }
 }
 
 TEST_F(LayerGroup, EachLayerChangeReachesTheItemSaveData)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/screen_metrics.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/links/links_kit.h"
 
 namespace {
@@ -214,6 +215,22 @@ TEST_F(LinksBase, InSwapModeTwoClicksExchangeNodesAndTheSameNodeTwiceDeselects)
     const hom::HOMItemLinks::LINK_DATA* line = game->linksItem->FindLinkData(spoke->lineId);
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(Near(line->points.back(), hom::HOMMinigameLinksBase::NodeCentre(c)));
+}
+
+// Before a links kind looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no item picks up no node; the same
+// click otherwise holds the node.
+TEST_F(LinksBase, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Open<PlainLinks>("test_links", "named", "star", "SwapItems", c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        Node* a = NodeOnSlot(*game, 1);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? a->item : nullptr); }), c.answer);
+        EXPECT_EQ(game->held == a, c.Played());
+    }
 }
 
 TEST_F(LinksBase, ADraggedNodeCarriesItsLinesAndIsPushedOutOfAnother)

@@ -8,6 +8,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/combi/hom_combination_set.h"
 #include "hom/minigames/hom_minigame_automators.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/locks/lock_kit.h"
 
 namespace {
@@ -161,6 +162,25 @@ TEST_F(CombiTest, ClicksStepSwitchesByTheirDirectionAndRaiseTheirEvents)
             for (size_t i = 0; i < 4; ++i)
                 expected.push_back((c.after[i] == 0 ? "correct " : "wrong ") + lock->switches[i]->item->name);
         EXPECT_EQ(TakeEvents(), expected) << c.row;
+    }
+}
+
+// Before the lock steps a switch, the row's rules may refuse the click or
+// take it, and locked item input or a click on no item steps nothing.
+TEST_F(CombiTest, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    FourSwitches();
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto lock = LockTest::Make(kCombiLists,
+                                   "Minigames = { { Name = 'ruled', Type = 'combi', ItemList = 'four', "
+                                   "Parameters = 'InitialVariation[1]'" +
+                                       c.RulesColumn() + " } }",
+                                   "ruled");
+        ASSERT_NE(lock, nullptr);
+        const int32_t before = Switch(*lock, 0)->current;
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*lock, c.onItem ? Find("a_001") : nullptr); }), c.answer);
+        EXPECT_EQ(Switch(*lock, 0)->current != before, c.Played());
     }
 }
 

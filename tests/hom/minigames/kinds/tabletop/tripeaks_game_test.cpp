@@ -8,6 +8,7 @@
 #include "engine/util/utf.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room_hit_test.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/tabletop/tripeaks_kit.h"
 
 namespace {
@@ -147,6 +148,19 @@ TEST_F(TripeaksGameTest, OnlyClicksOverATileHitTheTable)
     Step(*game, CentreOf(*b));
     EXPECT_EQ(item.hovered, b);
     EXPECT_TRUE(item.HitTest(CentreOf(*b)));
+}
+
+// Before the table looks at a click, the row's rules may refuse it or take
+// it, and locked item input or a click on no item is not the table's.
+TEST_F(TripeaksGameTest, EveryClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = Open("peaks", c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        Step(*game, Rest());
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? game->tableItem : nullptr); }), c.answer);
+    }
 }
 
 TEST_F(TripeaksGameTest, ADeckThatDoesNotFitIsDroppedAndTheGameGoesOn)

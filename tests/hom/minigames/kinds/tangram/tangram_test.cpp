@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/util/log.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,6 +43,24 @@ TEST_F(TangramPlayTest, AClickUnderFourPixelsTurnsAStepAndALongerOneMoves)
     Frame(*game, at + Px(6.0f, 0.0f), Up);
     EXPECT_EQ(piece->setRotation, 1);
     EXPECT_NEAR(piece->pos.x, (before + Px(6.0f, 0.0f)).x, 0.0001f);
+}
+
+// Before the tangram takes a click on the piece under the pointer, the row's
+// rules may refuse it or take it, and locked item input or a click on no item
+// is not the tangram's.
+TEST_F(TangramPlayTest, AClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    PutSquares({{{600, 300}}});
+    PutWaypoints("tng_lay", {});
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = OpenTangram(c.RulesColumn());
+        ASSERT_EQ(game->pieces.size(), 1u);
+        hom::TngPiece* piece = game->pieces[0];
+        Frame(*game, piece->elements[0]->world);
+        ASSERT_EQ(game->hovered, piece);
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? piece : nullptr); }), c.answer);
+    }
 }
 
 TEST_F(TangramPlayTest, ADropWhileThePieceTurnsIsPlacedWhenTheTurnEnds)

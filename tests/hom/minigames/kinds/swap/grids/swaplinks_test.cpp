@@ -7,6 +7,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
+#include "tests/hom/minigames/kinds/click_checks.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/temp_dir.h"
@@ -59,11 +60,12 @@ protected:
     }
 
     // The row "pipes" made, at the holder's round (from 0), and opened.
-    std::unique_ptr<HOMMinigameSwapLinks> OpenPipes(const std::string& parameters, int32_t round = 0)
+    std::unique_ptr<HOMMinigameSwapLinks> OpenPipes(const std::string& parameters, int32_t round = 0,
+                                                    const std::string& extra = "")
     {
         auto game = MakeKind<HOMMinigameSwapLinks>("Minigames = { { Name = 'pipes', Type = 'linkswap', ItemList = "
                                                    "'tiles', Parameters = '" +
-                                                       parameters + "', Rounds = 2 } }",
+                                                       parameters + "', Rounds = 2" + extra + " } }",
                                                    "pipes");
         if (!game)
             return nullptr;
@@ -195,6 +197,23 @@ TEST_F(SwapLinks, WithNoSwapAClickTurnsAFreeTileAndALockedOneRefuses)
     EXPECT_EQ(Click(*game, free->item), 1);
     EXPECT_EQ(free->rotation, (before + 1) % 4);
     EXPECT_FALSE(game->CanSwapPieces(free, OfType(*game, HOMMinigameSwapLinks::kTurn)));
+}
+
+// With NoSwap, before a tile turns, the row's rules may refuse the click or
+// take it, and locked item input or a click on no item turns nothing.
+TEST_F(SwapLinks, WithNoSwapAClickFirstPassesTheRulesTheLockAndTheItem)
+{
+    for (const clickkit::Check& c : clickkit::kChecks) {
+        SCOPED_TRACE(c.what);
+        auto game = OpenPipes("NoSwap", 1, c.RulesColumn());
+        ASSERT_NE(game, nullptr);
+        hom::SWAPLINKPIECE_INFO* free = OfType(*game, HOMMinigameSwapLinks::kLine, 1);
+        ASSERT_NE(free, nullptr);
+        const int32_t before = free->rotation;
+        EXPECT_EQ(clickkit::Answer(c, [&] { return Click(*game, c.onItem ? free->item : nullptr); }), c.answer);
+        EXPECT_EQ(free->rotation != before, c.Played());
+        game->Close();
+    }
 }
 
 TEST_F(SwapLinks, EachRoundReadsItsOwnFile)
