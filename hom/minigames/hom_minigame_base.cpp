@@ -20,7 +20,9 @@
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/help_policy.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -60,7 +62,7 @@ HOMMinigameBase::HOMMinigameBase(HOMRoom* playRoom) : room(playRoom)
                      boundsMin.x + extent.x > kFullscreenHigh && boundsMin.y + extent.y > kFullscreenHigh;
     }
     HOMMinigameEventHub::Get().Push(this);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     GameApp* app = GameApp::Get();
     if (policy && app && policy->RegistersMinigameEvents()) {
         app->screenSizeChanged.Subscribe(this, &DisplayChanged, nullptr);
@@ -115,7 +117,7 @@ bool HOMMinigameBase::SetData(const MinigameInfo* row)
 void HOMMinigameBase::Open()
 {
     closed = false;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (ui) {
         HOMMinigameUIStack::Get().SetCurrent(ui, true);
         UpdateProgress();
@@ -136,14 +138,14 @@ void HOMMinigameBase::Open()
         rules->OnOpen();
     if (data && data->DisableTouchScroll)
         touchScrollWasFree = MinigameLinks::Current().DisableTouchScroll(*this);
-    if (policy && policy->UsesDebugMenu())
+    if (HOMDeveloperPolicy* developer = HOMDeveloperPolicy::Get(); developer && developer->UsesDebugMenu())
         AddDebugMenu();
 }
 
 void HOMMinigameBase::Close()
 {
     closed = true;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->UsesDebugMenu())
         RemoveDebugMenu();
     ClearAutomators(true);
@@ -187,7 +189,7 @@ void HOMMinigameBase::Tick(float dt)
     if (ui)
         ui->Tick(dt);
     // The hint message stays up while the minigame is open.
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (policy && room && data && !data->HintID.empty() && !room->IsShowingText())
         policy->ShowMinigameHint(this, false);
     if (editor) {
@@ -465,7 +467,7 @@ void HOMMinigameBase::SetUpFromRow(bool withLayout)
 void HOMMinigameBase::BuildRuleList()
 {
     std::vector<std::string> texts;
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMMinigamePolicy* policy = HOMMinigamePolicy::Get())
         policy->GetDefaultMinigameRules(this, texts);
     if (data && !data->Rules.empty())
         texts.push_back(data->Rules);
@@ -479,7 +481,7 @@ void HOMMinigameBase::BuildRuleList()
 
 bool HOMMinigameBase::TracksStats()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     return policy && policy->TracksMinigameStats();
 }
 

@@ -26,7 +26,8 @@
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/help_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -493,7 +494,7 @@ int32_t HOMMinigameBase::ShowHintVideoText()
     const std::u16string text = lang::StrMan::Instance().GetString(video + "_txt", u"");
     if (text.empty())
         return 0;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     room->ShowTextWide(text, policy ? policy->GetLongDelay() : 4.0f, 1);
     return 1;
 }
@@ -575,7 +576,7 @@ void HOMMinigameBase::AddDebugMenu()
     menu.AddItem("Skip Game", data->Name, kSkipGameId, true, &DebugComplete, self, 0);
     menu.AddItem("Close Game", data->Name, kCloseGameId, true, &DebugClose, self);
     int32_t next = kWinGameId;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && policy->AllowsCheats())
         menu.AddItem("Win Game", data->Name, next++, true, &DebugComplete, self, 1);
     if (TracksStats())

@@ -5,7 +5,7 @@
 #include "engine/input/mouse.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 
 namespace hom {
 
@@ -56,7 +56,7 @@ bool HOMMinigameEditorBase::AcceptsKey(int32_t key)
 {
     if (IsConsoleOpen() || finished || justActivated)
         return false;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     if (policy && key == policy->GetMinigameEditorKey()) {
         Close();
         return false;

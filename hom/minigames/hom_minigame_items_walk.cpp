@@ -5,7 +5,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_list_data.h"
 
 namespace hom {

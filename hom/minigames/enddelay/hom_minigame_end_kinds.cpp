@@ -17,7 +17,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -31,7 +31,7 @@ constexpr float kMessageSeconds = 4.0f;
 
 float DefaultDuration()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     return policy ? policy->GetMinigameEndDuration() : 2.0f;
 }
 

@@ -11,7 +11,8 @@
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/ui/hom_minigame_ho_ui.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -58,7 +59,7 @@ void HOMFlexUICloseModule::Bind(ui::UIWidget* panel)
 {
     if (!panel)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     button = owner->RegisterWidget(panel->FindChild(policy ? policy->GetMinigameCloseName() : "minigame_close"));
 }
 
@@ -83,7 +84,7 @@ void HOMFlexUIResetModule::Bind(ui::UIWidget* panel)
 {
     if (!panel)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     button = owner->RegisterWidget(panel->FindChild(policy ? policy->GetMinigameResetName() : "minigame_reset"));
 }
 
@@ -116,7 +117,7 @@ void HOMFlexUIActiveAreaModule::Bind(ui::UIWidget* panel)
 {
     if (!panel)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     area = owner->RegisterWidget(panel->FindChild(policy ? policy->GetActiveAreaName() : "active_area"));
     if (!area)
         return;
@@ -144,7 +145,7 @@ void HOMFlexUIProgressModule::Bind(ui::UIWidget* panel)
 {
     if (!panel)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     std::string name = sub ? "minigame_subprogress" : "minigame_progress";
     if (policy)
         name = sub ? policy->GetMinigameSubProgressName() : policy->GetMinigameProgressName();
@@ -168,7 +169,7 @@ void HOMFlexUIProgressModule::Update(bool animate)
 
 void HOMFlexUILeaveModule::Bind(ui::UIWidget* panel)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     if (!panel)
         return;
     button = owner->RegisterWidget(policy ? policy->FindLeaveButton(panel, 0) : panel->FindChild("ho_leave"));

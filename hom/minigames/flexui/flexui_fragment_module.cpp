@@ -3,7 +3,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
@@ -79,7 +79,7 @@ void HOMFlexUIHOFragmentModule::SetFragmentImage(HOFragment& fragment, const std
 {
     if (!fragment.widget)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     const std::string& name = fragment.widget->GetName();
     const std::string icon = policy ? policy->GetSmallIconName(name) : "icon_" + name + "_sm";
     fragment.widget->SetStateImageAt(0, icon + suffix);

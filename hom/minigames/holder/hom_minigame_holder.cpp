@@ -28,7 +28,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -191,7 +191,7 @@ bool HOMMinigameHolder::Open(const std::string& request)
     data = row;
     exitCursor = row->ExitCursor;
     if (exitCursor.empty())
-        if (HOMSysOpt* policy = HOMSysOpt::Get())
+        if (HOMMinigamePolicy* policy = HOMMinigamePolicy::Get())
             exitCursor = policy->GetMinigameExitCursor();
     forceCursor = row->ForceCursor;
     room = LoadRoom(row);

@@ -17,7 +17,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -60,7 +60,7 @@ void HOMMinigameHolder::Finish(bool won, const MinigameInfo* row)
     const MinigameInfo* ending = row ? row : data;
     if (!ending || (!won && !(minigame && minigame->solved)))
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     if (minigame && (!policy || policy->PlaysMinigameCompleteSound(nullptr)))
         minigame->PlayMinigameEvent(HOMAudioManager::kOnCorrect);
     EndActions(ending, false);

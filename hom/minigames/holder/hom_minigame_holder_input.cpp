@@ -15,7 +15,9 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
+#include "hom/sys_opt/help_policy.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/play_hints.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/tables/items/item_data.h"
@@ -28,7 +30,7 @@ namespace {
 
 bool CheatsOn()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->AllowsCheats();
 }
 
@@ -44,7 +46,7 @@ bool HOMMinigameHolder::RoomTakesInput() { return minigame && minigame->RoomTake
 HOMItem* HOMMinigameHolder::ItemAt(const math::Vec2& position, bool exact)
 {
     HOMDragItem& drag = HOMDragItem::Get();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     const bool offset = drag.GetItem() && policy && policy->HoversWithCarriedItem();
     return drag.HitTestAt(position, room, exact, offset);
 }
@@ -53,7 +55,7 @@ bool HOMMinigameHolder::OnKey(const input::KeyState& key)
 {
     if (InputBlocked())
         return true;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     // The editors are the developer's: the policy object allows them only
     // in developer mode, whatever the configuration's debug menu says.
     if (minigame->HasEditor() && policy && key.code == policy->GetMinigameEditorKey() && policy->AllowsEditors()) {
@@ -291,7 +293,7 @@ int32_t HOMMinigameHolder::HintThroughGameState()
     PlayHints& state = PlayHints::Current();
     if (!state.GivesHints())
         return kHintUnavailable;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHelpPolicy* policy = HOMHelpPolicy::Get();
     if (minigame->HintsThroughGame()) {
         // Somewhere else: the teleport hint, or the checkpoint's active hint.
         const bool travels = policy && (policy->UsesTeleportHint() ? state.ShowTeleportHint(0)

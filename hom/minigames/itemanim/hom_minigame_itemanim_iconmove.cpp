@@ -10,7 +10,7 @@
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 
 namespace hom {
 
@@ -37,7 +37,7 @@ HOMMinigameItemAnimIconMove::IconFlight* HOMMinigameItemAnimIconMove::AddFlight(
     flight->flight.Start(std::sqrt(math::Dot(d, d)) / kFlightSpeed);
     flight->fade.Start(kFadeSeconds);
     flight->baseAngle = item->rotation;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     const std::string iconName = policy ? policy->GetSmallIconName(item->name) : "icon_" + item->name + "_sm";
     flight->icon.Create(iconName, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
     flight->icon.SetTransform(flight->start, flight->icon.GetSize(), flight->baseAngle, 0xFFFFFFFFu);

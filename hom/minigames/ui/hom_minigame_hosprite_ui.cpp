@@ -4,7 +4,8 @@
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
+#include "hom/sys_opt/icon_policy.h"
 
 namespace hom {
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string IconName(const std::string& name)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     return policy ? policy->GetSmallIconName(name) : "icon_" + name + "_sm";
 }
 
@@ -21,7 +22,7 @@ std::string IconName(const std::string& name)
 void HOMHOSpriteUI::Init()
 {
     HOMHOUI::Init();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     scrollList = panel ? static_cast<ui::UIScrollList*>(panel->FindChildOfKind(
                              policy ? policy->GetHOSpriteScrollListName() : "ho_sprite_scrolllist",
                              ui::UIScrollList::kKind))
@@ -36,7 +37,7 @@ void HOMHOSpriteUI::SetControlsLocked(bool locked)
 
 void HOMHOSpriteUI::DecorateScrollItem(ui::UIWidget* slot, const HOListEntry& entry)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     ui::UIWidget* icon = slot->FindChild(policy ? policy->GetHOSpriteSampleIconName() : "ho_sprite_sample_icon");
     if (!icon)
         return;

@@ -10,7 +10,7 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -115,7 +115,7 @@ void HOMMinigameColOddOne::OnMatched(COL_PIECE* a, COL_PIECE* b)
 void HOMMinigameColOddOne::TakeAwayByHint(std::vector<COL_PIECE*>& candidates)
 {
     HOMGameRMS* store = HOMGameRMS::Get();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     const int32_t total = static_cast<int32_t>(candidates.size());
     const float ratio = policy ? policy->GetRatioByKind(store->GetDifficulty(), 0) : 0.5f;
     const int32_t k = std::clamp(static_cast<int32_t>(ratio * static_cast<float>(total)), 1, total - 1);

@@ -8,7 +8,7 @@
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 
 namespace hom {
 
@@ -136,7 +136,7 @@ void HOMMinigameCollection::OnMatched(COL_PIECE* a, COL_PIECE* b)
         bool animated = false;
         bool carried = false;
         if (useFoundIcon) {
-            HOMSysOpt* policy = HOMSysOpt::Get();
+            HOMIconPolicy* policy = HOMIconPolicy::Get();
             const std::string icon = policy ? policy->GetSmallIconName(moving->image) : "icon_" + moving->image + "_sm";
             if (!itemAnim || !itemAnim->OnChange(moving, icon, 1, 0))
                 moving->SetImage(icon);

@@ -20,7 +20,7 @@
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -309,7 +309,7 @@ int32_t HOMMinigameColorBlot::OnItemClick(HOMGameItem* clicked)
     if (found == colourEntries.end())
         return 0;
     SelectColour(*found);
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMIconPolicy* opt = HOMIconPolicy::Get();
     const std::string icon =
         !opt ? item->name : item->info ? opt->GetIconForInfo(item->info) : opt->GetLargeIconName(item->name);
     cursorSprite.Create(icon, {0.0f, 0.0f}, {1.0f, 1.0f}, false);

@@ -10,7 +10,7 @@
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 
@@ -36,7 +36,7 @@ constexpr NamedColour kColours[] = {
 // The policy object's small icon of the item: by its record, else by its name.
 std::string IconName(const HOMItem& item)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMIconPolicy* policy = HOMIconPolicy::Get();
     if (!policy)
         return "icon_" + item.name + "_sm";
     return item.info ? policy->GetSmallIconForInfo(item.info) : policy->GetSmallIconName(item.name);

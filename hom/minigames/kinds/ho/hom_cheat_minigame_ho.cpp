@@ -10,7 +10,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -140,7 +140,7 @@ ui::UIWidget* HOMCheatHO::BuildPanel()
         return nullptr;
     }
     made->Init(kPanelName, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f));
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     auto* list = new ui::UIListWidget(nullptr, "", kListType, kListFlags);
     list->Init(policy ? policy->GetHOListName() : "ho_list", math::Vec2(0.1f, 0.1f), math::Vec2(0.8f, 0.8f));
     list->SetItemFont(kListFont);

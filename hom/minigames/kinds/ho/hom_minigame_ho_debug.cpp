@@ -12,7 +12,8 @@
 #include "hom/minigames/kinds/ho/hom_cheat_minigame_ho.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -52,7 +53,7 @@ void StopCheatFromMenu(uintptr_t, uintptr_t) { HOMCheatHO::Get().RequestStop(); 
 
 std::string HintGlow()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     return policy ? policy->GetHintGlow() : "colorize_y";
 }
 

@@ -7,7 +7,7 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -66,7 +66,7 @@ void HOMMinigameHOExtGroups::OnListBuilt(int32_t& count)
 {
     if (!listEntries)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     HOMRoom* slaveRoom = policy && policy->ColorUnavailableEntries() ? FindOpenSlaveRoom() : nullptr;
     const HOMRoom* counted = slaveRoom ? slaveRoom : room;
     for (int32_t i = 0; i < count; ++i) {

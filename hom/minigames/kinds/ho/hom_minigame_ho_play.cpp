@@ -16,7 +16,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/kinds/ho/slave_hints.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/ho_list_policy.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
@@ -146,7 +146,7 @@ void HOMMinigameHO::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*gr
         if (name.empty())
             name = GetFoundTransitionName();
         if (name.empty())
-            if (HOMSysOpt* policy = HOMSysOpt::Get())
+            if (HOMHOListPolicy* policy = HOMHOListPolicy::Get())
                 name = policy->GetFoundTransition();
         if (HOMItemTransition* transition = name.empty() ? nullptr : StartItemTransition(item->room, item, name)) {
             OnFoundTransitionStarted(transition);
@@ -173,7 +173,7 @@ void HOMMinigameHO::UpdateProgress()
     HOMMinigameHO* slave = nullptr;
     HOMRoom* slaveRoom = FindOpenSlaveRoom(&slave);
     const bool hidden = slave ? slave->findHidden : findHidden;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMHOListPolicy* policy = HOMHOListPolicy::Get();
     const bool colourUnreachable = policy && policy->ColorUnavailableEntries();
     int32_t count = 0;
     for (const HO_ITEM& entry : items) {
@@ -358,7 +358,7 @@ void HOMMinigameHO::CollectHintTargets(HOHintList& list)
         list.push_back({HOHintInfo::kSingle, item, {}, {}, 0});
     if (hintSlaveHO) {
         std::vector<SlaveHintTarget> activators;
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMHOListPolicy* policy = HOMHOListPolicy::Get();
         CollectSlaveHintTargets(this, activators, policy && policy->HintSlaveHODefault());
         for (const SlaveHintTarget& target : activators)
             list.push_back({HOHintInfo::kSlave, target.item, target.hintId, target.minigame, 0});

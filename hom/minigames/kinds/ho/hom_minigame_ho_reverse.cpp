@@ -12,7 +12,8 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"
 #include "hom/transitions/hom_item_transition.h"
@@ -128,7 +129,7 @@ void HOMMinigameHOReverse::SetCurrentItem(const ItemInfo* record, HOMItem* item)
         return;
     }
     if (!item || useIcons) {
-        HOMSysOpt* policy = HOMSysOpt::Get();
+        HOMIconPolicy* policy = HOMIconPolicy::Get();
         icon.Load(policy ? policy->GetIconForInfo(record) : record->name);
     } else {
         iconIsItemImage = PutItemImageOnSprite(icon, item);
@@ -140,7 +141,7 @@ void HOMMinigameHOReverse::OnActivate()
     const ItemInfo* current = CurrentItem();
     if (!findHidden || !current)
         return;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     const bool prepare = policy && policy->UsesTouchScroll() && room;
     for (const HO_ITEM& entry : items) {
         if (entry.info != current)

@@ -12,7 +12,7 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -83,7 +83,7 @@ bool HOMMinigameHOSlave::SetData(const MinigameInfo* row)
         return unbounded;
     }
     BuildItemList(accepted);
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMContentPolicy* policy = HOMContentPolicy::Get();
     if (policy && policy->saveSlaveHOMinigames)
         RestoreState(row);
     return unbounded;

@@ -18,7 +18,8 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
+#include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -50,7 +51,7 @@ int32_t Truncated(float value, int32_t fallback)
 HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameBase(playRoom)
 {
     familyCode = kFamily;
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     usedSlots = policy && policy->UsesMultiTouch() ? kSlots : 1;
 }
 
@@ -400,7 +401,7 @@ bool HOMMinigameJigsaw::CanHintPiece(JigsawPiece* piece)
 
 void HOMMinigameJigsaw::GetSnapTolerance(float& x, float& y)
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMMinigamePolicy* policy = HOMMinigamePolicy::Get();
     const float distance = (policy ? policy->GetSnapDistance() : kSnapDistanceFallback) * snapSensitivity;
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     x = distance * screen.invWidth;

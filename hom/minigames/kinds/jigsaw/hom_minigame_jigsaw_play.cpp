@@ -21,7 +21,7 @@
 #include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -32,7 +32,7 @@ constexpr float kFullTurn = 6.28318f;
 
 bool TouchInput()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesTouchInput();
 }
 

@@ -16,7 +16,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -291,7 +291,7 @@ void HOMMinigameCombi::ShuffleSwitches()
 
 std::string HOMMinigameCombi::IndexedName(const std::string& base, int32_t index) const
 {
-    if (HOMSysOpt* policy = HOMSysOpt::Get())
+    if (HOMIconPolicy* policy = HOMIconPolicy::Get())
         return policy->FormatIndexedName(base, -1, index);
     char digits[16];
     std::snprintf(digits, sizeof(digits), "_%.3i", index);

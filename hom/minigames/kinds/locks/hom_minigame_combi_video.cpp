@@ -8,7 +8,7 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/developer_policy.h"
 #include "hom/tables/items/item_list_data.h"
 
 namespace hom {
@@ -22,7 +22,7 @@ HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiVideo(room);
 // The chain's progress lines are for developers only.
 bool LogsChain()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMDeveloperPolicy* policy = HOMDeveloperPolicy::Get();
     return policy && policy->LogsDeveloperMessages();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_minigame_factory.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_list_data.h"
 
 namespace hom {

@@ -12,7 +12,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_list_data.h"
 
 namespace hom {

@@ -16,7 +16,9 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/icon_policy.h"
+#include "hom/sys_opt/input_policy.h"
+#include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -43,7 +45,7 @@ int32_t Truncated(float value, int32_t fallback)
 
 bool TouchInput()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesTouchInput();
 }
 
@@ -114,7 +116,7 @@ bool HOMMinigameSwapBase::SetData(const MinigameInfo* row)
     if (!data)
         return unbounded;
     ReadItemListAndRules();
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     if (RotationActive() && AllowsRotation() && policy && policy->UsesItemManipulator() && room && !rotator) {
         rotator = new HOMItemManipulator(room);
         rotator->Init(kRotatorName, "", 0, 0, 0, 0, 0, "");

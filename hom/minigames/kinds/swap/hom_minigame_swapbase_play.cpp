@@ -21,7 +21,8 @@
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 #include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/input_policy.h"
+#include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -32,13 +33,13 @@ constexpr float kHintClickInterval = 0.001f;
 
 bool MultiPointer()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
     return policy && policy->UsesMultiTouch();
 }
 
 bool ClickRotatesSelected()
 {
-    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
     return !policy || policy->RotatesOnClick();
 }
 
@@ -349,7 +350,7 @@ void HOMMinigameSwapBase::TickDrag(float dt)
             held = piece;
             pressPoint = position;
             dragOffset = HOMDragItem::Get().GetDragOffset();
-            if (HOMSysOpt* policy = HOMSysOpt::Get(); policy && policy->UsesTouchInput())
+            if (HOMInputPolicy* policy = HOMInputPolicy::Get(); policy && policy->UsesTouchInput())
                 dragOffset = dragOffset + pressPoint - item->GetCenter(true);
             dragStarted = false;
             heldOrigin = item->GetPos(false);
