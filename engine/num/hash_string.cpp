@@ -82,10 +82,11 @@ uint32_t HashBytes(const void* data, size_t count)
             continue;
         uint64_t marks = NonZeroBytes(word);
         do {
-            const unsigned bit = static_cast<unsigned>(std::countr_zero(marks));
+            // Never zero here; the builtin spares the check for it.
+            const unsigned bit = static_cast<unsigned>(__builtin_ctzll(marks));
             marks &= marks - 1;
             const size_t end = i + bit / 8 + 1;
-            h = (h * Power(end - done)) ^ static_cast<uint32_t>((word >> (bit - 7)) & 0xFF);
+            h = (h * Power(end - done)) ^ bytes[end - 1];
             done = end;
         } while (marks != 0);
     }
