@@ -47,6 +47,7 @@ public:
     bool Compress(std::vector<uint8_t>& out, uint32_t& checksum) const;
 
     const uint8_t* GetData() const { return block_.get(); }
+    // Writes through it stay below GetSize(): the bytes beyond stay zero.
     uint8_t* GetData() { return block_.get(); }
     uint32_t GetCapacity() const { return capacity_; }
 
