@@ -1,5 +1,7 @@
 #include "engine/num/hash_string.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace num {
@@ -24,9 +26,10 @@ uint32_t HashString(const char* text, bool ignoreCase)
 namespace {
 
 constexpr size_t kWord = sizeof(uint64_t);
+constexpr uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7Full;
 
 // kMultiplier to the power n, modulo 2^32.
-uint32_t MultiplierPower(size_t n)
+constexpr uint32_t MultiplierPower(size_t n)
 {
     uint32_t result = 1, square = kMultiplier;
     for (; n > 0; n >>= 1) {
@@ -37,35 +40,57 @@ uint32_t MultiplierPower(size_t n)
     return result;
 }
 
-bool ZeroWord(const unsigned char* at)
+// The powers that the distances between nearby non-zero bytes need.
+constexpr size_t kTabledPowers = 64;
+constexpr std::array<uint32_t, kTabledPowers> kPowers = [] {
+    std::array<uint32_t, kTabledPowers> powers{};
+    for (size_t n = 0; n < kTabledPowers; ++n)
+        powers[n] = MultiplierPower(n);
+    return powers;
+}();
+
+uint32_t Power(size_t n) { return n < kTabledPowers ? kPowers[n] : MultiplierPower(n); }
+
+// Eight bytes, the first in the lowest bits.
+uint64_t LoadWord(const unsigned char* at)
 {
     uint64_t word;
     std::memcpy(&word, at, kWord);
-    return word == 0;
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
 }
+
+// The top bit of every byte of the word that is not zero, and no other bit.
+uint64_t NonZeroBytes(uint64_t word) { return (((word & kLowSeven) + kLowSeven) | word) & ~kLowSeven; }
 
 } // namespace
 
 uint32_t HashBytes(const void* data, size_t count)
 {
     // Saved data is mostly zeros, and a zero byte only multiplies the hash:
-    // a run of n of them multiplies it by kMultiplier^n at once. The result
-    // is the byte-by-byte one.
+    // each non-zero byte multiplies it by kMultiplier to the power of its
+    // distance from the last one at once, then is taken in. The result is
+    // the byte-by-byte one.
     uint32_t h = kSeed;
     const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t done = 0; // the bytes multiplied in so far
     size_t i = 0;
-    while (i + kWord <= count) {
-        if (ZeroWord(bytes + i)) {
-            size_t run = kWord;
-            while (i + run + kWord <= count && ZeroWord(bytes + i + run))
-                run += kWord;
-            h *= MultiplierPower(run);
-            i += run;
+    for (; i + kWord <= count; i += kWord) {
+        const uint64_t word = LoadWord(bytes + i);
+        if (word == 0)
             continue;
-        }
-        for (const size_t end = i + kWord; i < end; ++i)
-            h = (h * kMultiplier) ^ bytes[i];
+        uint64_t marks = NonZeroBytes(word);
+        do {
+            // Never zero here; the builtin spares the check for it.
+            const unsigned bit = static_cast<unsigned>(__builtin_ctzll(marks));
+            marks &= marks - 1;
+            const size_t end = i + bit / 8 + 1;
+            h = (h * Power(end - done)) ^ bytes[end - 1];
+            done = end;
+        } while (marks != 0);
     }
+    h *= Power(i - done);
     for (; i < count; ++i)
         h = (h * kMultiplier) ^ bytes[i];
     return h;

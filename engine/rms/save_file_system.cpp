@@ -47,7 +47,8 @@ bool SaveFileSystem::Exists(const std::string& path)
 
 bool SaveFileSystem::OpenForWriting(util::FileIO& file, const std::string& path)
 {
-    return file.Open(path, util::FILE_WRITE | util::FILE_BINARY | util::FILE_EXACT_NAME);
+    // The store writes a save in one block: one call hands it to the system.
+    return file.Open(path, util::FILE_WRITE | util::FILE_BINARY | util::FILE_EXACT_NAME | util::FILE_UNBUFFERED);
 }
 
 bool SaveFileSystem::Write(util::FileIO& file, const void* data, uint32_t size) { return file.Write(data, size); }
@@ -65,4 +66,7 @@ bool SaveFileSystem::Rename(const std::string& from, const std::string& to)
 
 bool SaveFileSystem::Delete(const std::string& path) { return util::DeleteFile(path); }
 
-bool SaveFileSystem::SyncFolder(const std::string& folder) { return util::FileIO::SyncFolder(folder); }
+bool SaveFileSystem::SyncFolder(const std::string& folder)
+{
+    return platform::SyncFolder(folder, platform::PathCase::Exact);
+}

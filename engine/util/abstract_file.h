@@ -16,7 +16,10 @@ enum FileOpenFlag : uint32_t {
     FILE_APPEND = 0x100, // wins over FILE_WRITE
     // FileIO: the name is used exactly as written, not looked for whatever
     // its case (for files the program names itself)
-    FILE_EXACT_NAME = 0x200
+    FILE_EXACT_NAME = 0x200,
+    // FileIO: no stream buffer, so that a block written in one call reaches
+    // the system in one call (a file written whole at once)
+    FILE_UNBUFFERED = 0x400
 };
 
 class AbstractFile {

@@ -19,6 +19,8 @@ bool FileIO::Open(const std::string& name, uint32_t flags)
     const bool exact = (flags & FILE_EXACT_NAME) != 0;
     stream_ = platform::OpenStream(name, mode.c_str(), exact ? platform::PathCase::Exact : platform::PathCase::Any);
     open_ = stream_ != nullptr;
+    if (open_ && (flags & FILE_UNBUFFERED))
+        std::setvbuf(stream_, nullptr, _IONBF, 0);
     const bool creates = open_ && (flags & FILE_WRITE) && !(flags & FILE_APPEND);
     writtenPath_ = !creates ? std::string() : exact ? name : platform::ResolvePath(name);
     written_ = creates ? platform::IdentifyStream(stream_) : platform::WrittenFile{};

@@ -1,8 +1,10 @@
 #include "engine/util/memory_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <zlib.h>
 
 #include "engine/num/hash_string.h"
@@ -10,20 +12,76 @@
 
 namespace util {
 
+namespace {
+
+// Zeroed blocks of the opening size given back by files, for the next files
+// to open. Never destroyed, so that a file that goes at the program's exit
+// still finds it.
+class SpareBlocks {
+public:
+    static SpareBlocks& Get()
+    {
+        static SpareBlocks* const spares = new SpareBlocks;
+        return *spares;
+    }
+
+    std::unique_ptr<uint8_t[]> Take()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (count_ > 0)
+                return std::move(blocks_[--count_]);
+        }
+        return std::unique_ptr<uint8_t[]>(new uint8_t[MemoryFile::kInitialCapacity]());
+    }
+    // The block must be zero beyond its first `used` bytes.
+    void GiveBack(std::unique_ptr<uint8_t[]> block, uint32_t used)
+    {
+        std::memset(block.get(), 0, used);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (count_ < blocks_.size())
+            blocks_[count_++] = std::move(block);
+    }
+
+private:
+    std::mutex mutex_;
+    std::array<std::unique_ptr<uint8_t[]>, 4> blocks_;
+    size_t count_ = 0;
+};
+
+} // namespace
+
+MemoryFile::~MemoryFile() { ReleaseBlock(); }
+
 bool MemoryFile::Open(const std::string&, uint32_t)
 {
     AbstractFile::Open("memory", FILE_MEMORY);
-    Resize(kInitialCapacity);
+    if (block_) {
+        Resize(kInitialCapacity); // what the file holds stays
+    } else {
+        block_ = SpareBlocks::Get().Take();
+        capacity_ = kInitialCapacity;
+        KeepSizeInvariant();
+    }
     open_ = true;
     return true;
 }
 
 bool MemoryFile::Close()
 {
-    block_.reset();
+    ReleaseBlock();
     pos_ = size_ = capacity_ = 0;
     open_ = false;
     return true;
+}
+
+void MemoryFile::ReleaseBlock()
+{
+    // Every byte written lies below the size, the rest of the block is
+    // still zero.
+    if (block_ && capacity_ == kInitialCapacity)
+        SpareBlocks::Get().GiveBack(std::move(block_), size_);
+    block_.reset();
 }
 
 void MemoryFile::Resize(uint32_t n)
@@ -32,6 +90,7 @@ void MemoryFile::Resize(uint32_t n)
     std::unique_ptr<uint8_t[]> fresh(new uint8_t[n]());
     if (block_)
         std::memcpy(fresh.get(), block_.get(), std::min(n, capacity_));
+    ReleaseBlock();
     block_ = std::move(fresh);
     capacity_ = n;
     if (pos_ >= n)
@@ -109,6 +168,7 @@ void MemoryFile::SetPos(uint32_t pos)
 bool MemoryFile::CacheFrom(AbstractFile& source)
 {
     const uint32_t n = source.GetSize();
+    ReleaseBlock();
     block_.reset(new uint8_t[n]());
     size_ = capacity_ = n;
     pos_ = 0;

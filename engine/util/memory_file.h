@@ -14,12 +14,16 @@ public:
     static constexpr uint32_t kInitialCapacity = 65536;
 
     MemoryFile() = default;
+    ~MemoryFile() override;
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
 
     // Name and flags are ignored: the file becomes "memory" with a 64 KB block.
+    // A few such blocks that closed files gave back are kept, zeroed again
+    // over what was written, so that files opened often (a save and the
+    // texts of its chunks) do not zero a whole fresh block each time.
     bool Open(const std::string& name, uint32_t flags) override;
-    // Frees the block.
+    // Lets go of the block.
     bool Close() override;
     uint32_t GetSize() override { return size_; }
     uint32_t Tell() override { return pos_; }
@@ -43,10 +47,13 @@ public:
     bool Compress(std::vector<uint8_t>& out, uint32_t& checksum) const;
 
     const uint8_t* GetData() const { return block_.get(); }
+    // Writes through it stay below GetSize(): the bytes beyond stay zero.
     uint8_t* GetData() { return block_.get(); }
     uint32_t GetCapacity() const { return capacity_; }
 
 private:
+    // Lets go of the block, handing one of the opening size back for reuse.
+    void ReleaseBlock();
     void Resize(uint32_t n);
     void KeepSizeInvariant();
     // Grows the block so that n bytes fit at the position; false when closed.

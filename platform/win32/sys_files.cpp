@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,8 +117,10 @@ std::FILE* OpenStream(const std::string& path, const char* mode, PathCase match)
     std::FILE* f = std::fopen(found.c_str(), withCloexec.c_str());
     if (!f)
         return nullptr;
+    // Only reading opens a folder: for writing the system refuses it itself.
+    const bool reads = mode[0] == 'r' && !std::strchr(mode, '+');
     struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (reads && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(f);
         errno = EISDIR;
         return nullptr;
@@ -175,9 +178,11 @@ bool SyncStream(std::FILE* stream)
     return true;
 }
 
-bool SyncFolder(const std::string& path)
+bool SyncFolder(const std::string& path, PathCase match)
 {
-    const int fd = open(ResolvePath(path.empty() ? "." : path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = path.empty() ? "." : path;
+    const int fd = open((match == PathCase::Exact ? folder : ResolvePath(folder)).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int result = 0;

@@ -43,7 +43,7 @@ bool SyncStream(std::FILE* stream);
 // Waits until the folder's entries (a file renamed or created in it) are on
 // the disk. A file system that cannot sync folders counts as synced; false
 // when the folder does not open or the system reports a failure.
-bool SyncFolder(const std::string& path);
+bool SyncFolder(const std::string& path, PathCase match = PathCase::Any);
 
 // Which file a writer made, so that a failed write removes that file and
 // nothing else: a device, a pipe or a file swapped in under the same name

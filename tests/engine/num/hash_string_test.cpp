@@ -89,4 +89,34 @@ TEST(HashBytes, ZeroRunsHashAsEveryByteDoes)
     EXPECT_EQ(num::HashBytes(zeros.data(), zeros.size()), 0x42AF3C11u);
 }
 
+TEST(HashBytes, ZeroBytesAmongOthersHashAsEveryByteDoes)
+{
+    // Every pattern of zero and non-zero bytes over nine bytes (a word and
+    // one of the next), at every offset within a word, after runs of zeros
+    // short and long, with a byte beyond so that the zeros at the pattern's
+    // end are counted inside the data too.
+    for (const size_t lead : {size_t(0), size_t(3), size_t(16), size_t(71), size_t(200)})
+        for (size_t offset = 0; offset < 8; ++offset)
+            for (uint32_t pattern = 0; pattern < 512; ++pattern)
+                for (const bool byteBeyond : {false, true}) {
+                    std::vector<unsigned char> bytes(offset + lead, 0);
+                    for (size_t i = 0; i < offset; ++i)
+                        bytes[i] = static_cast<unsigned char>(0xA1 + i);
+                    for (size_t bit = 0; bit < 9; ++bit)
+                        bytes.push_back((pattern >> bit) & 1 ? static_cast<unsigned char>(0x80 + 13 * bit) : 0);
+                    if (byteBeyond)
+                        bytes.push_back(0x5C);
+                    ASSERT_EQ(num::HashBytes(bytes.data(), bytes.size()), ByteByByte(bytes))
+                        << lead << " zeros after " << offset << " bytes, pattern " << pattern << " byte beyond "
+                        << byteBeyond;
+                }
+    // Records of two small numbers and one larger, as a profile holds them.
+    std::vector<unsigned char> records;
+    for (int r = 0; r < 2000; ++r)
+        for (const uint32_t value : {uint32_t(r % 3), uint32_t(0), uint32_t(10000)})
+            for (int b = 0; b < 4; ++b)
+                records.push_back(static_cast<unsigned char>(value >> (8 * b)));
+    EXPECT_EQ(num::HashBytes(records.data(), records.size()), ByteByByte(records));
+}
+
 } // namespace

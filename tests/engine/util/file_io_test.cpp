@@ -118,6 +118,18 @@ TEST(FileIO, AFullDiskIsReportedByClose)
     EXPECT_FALSE(ok.Sync()) << "nothing open";
 }
 
+TEST(FileIO, AnUnbufferedWriteReachesTheSystemAtOnce)
+{
+    testkit::TempDir dir;
+    FileIO file;
+    ASSERT_TRUE(file.Open(dir.Join("whole.bin"), util::FILE_WRITE | util::FILE_BINARY | util::FILE_UNBUFFERED));
+    EXPECT_TRUE(file.Write("abc", 3));
+    EXPECT_EQ(dir.ReadFile("whole.bin"), "abc") << "neither flushed nor closed";
+    EXPECT_TRUE(file.Sync());
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(dir.ReadFile("whole.bin"), "abc");
+}
+
 TEST(FileIO, SyncFolderNeedsAFolder)
 {
     testkit::TempDir dir;

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,42 @@ TEST(MemoryFile, ReadsAreBoundedByTheCapacityWithoutOverflow)
     // position + n would wrap around in 32 bits.
     EXPECT_FALSE(m.Read(buf.data(), 0xFFFFFFFFu));
     EXPECT_EQ(m.Tell(), 65535u);
+}
+
+// Blocks that closed or destroyed files give back are handed to the files
+// opened next: whatever the earlier files wrote, a new file holds zeros only.
+TEST(MemoryFile, AFileOpenedAfterOthersWentHoldsOnlyZeros)
+{
+    const std::vector<uint8_t> ones(1000, 0xFF);
+    const std::vector<uint8_t> zeros(MemoryFile::kInitialCapacity, 0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        {
+            MemoryFile outer;
+            ASSERT_TRUE(outer.Open("", 0));
+            ASSERT_TRUE(outer.Write(ones.data(), 1000));
+            outer.SetPos(30000); // the size grows past bytes never written
+            ASSERT_TRUE(outer.Write(ones.data(), 10));
+            auto inner = std::make_unique<MemoryFile>();
+            ASSERT_TRUE(inner->Open("", 0));
+            ASSERT_TRUE(inner->WriteZeros(5));
+            ASSERT_TRUE(inner->Write(ones.data(), 200));
+            if (round == 1)
+                outer.Close(); // closed first, the inner file destroyed open
+            inner.reset();
+        }
+        for (int i = 0; i < 6; ++i) {
+            MemoryFile next;
+            ASSERT_TRUE(next.Open("", 0));
+            ASSERT_EQ(next.GetSize(), 0u);
+            ASSERT_EQ(next.GetCapacity(), MemoryFile::kInitialCapacity);
+            EXPECT_EQ(std::memcmp(next.GetData(), zeros.data(), zeros.size()), 0) << i;
+            std::vector<uint8_t> read(MemoryFile::kInitialCapacity, 0x55);
+            ASSERT_TRUE(next.Read(read.data(), MemoryFile::kInitialCapacity - 1));
+            EXPECT_EQ(std::memcmp(read.data(), zeros.data(), read.size() - 1), 0) << i;
+            ASSERT_TRUE(next.Write(ones.data(), 100 * (i + 1)));
+        }
+    }
 }
 
 TEST(MemoryFile, RefusesWritesWhenClosedOrBeyondA32BitSize)

@@ -78,9 +78,20 @@ TEST(OpenStream, NeverOpensAFolder)
     ASSERT_TRUE(dir.WriteFile("sub/file", "x"));
     EXPECT_EQ(platform::OpenStream(dir.Join("sub"), "rb"), nullptr);
     EXPECT_EQ(platform::OpenStream(dir.Join("SUB"), "r"), nullptr);
+    for (const char* mode : {"wb", "ab", "r+b", "w+"})
+        EXPECT_EQ(platform::OpenStream(dir.Join("sub"), mode), nullptr) << mode;
     std::FILE* f = platform::OpenStream(dir.Join("Sub/FILE"), "rb");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
+}
+
+TEST(SyncFolder, AnExactNameIsNotLookedForInOtherLetters)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("Saves/file.bin", "x"));
+    EXPECT_TRUE(platform::SyncFolder(dir.Join("Saves"), platform::PathCase::Exact));
+    EXPECT_FALSE(platform::SyncFolder(dir.Join("saves"), platform::PathCase::Exact));
+    EXPECT_TRUE(platform::SyncFolder(dir.Join("saves")));
 }
 
 TEST(ScanFolder, ReportsNamesFlagsAndSizesInNameOrder)
