@@ -10,7 +10,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/saved_names.h"
 #include "hom/save/item_save_data.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/content_policy.h"
 
 namespace hom {
 
@@ -141,7 +141,7 @@ bool ReadSubgameName(vfs::FileData& buffer, std::string& name, bool& marked)
 
 std::string DefaultSubgameName()
 {
-    HOMSysOpt* opt = HOMSysOpt::Get();
+    HOMContentPolicy* opt = HOMContentPolicy::Get();
     return opt ? opt->GetDefaultSubgame() : "main";
 }
 
