@@ -107,7 +107,9 @@ std::string Doing()
 // entered.
 class Meter : public gameflow::FlowRelay {
 public:
-    explicit Meter(bool first) : first_(first) {}
+    // With `traceBegan`, each milestone also goes to stderr among the
+    // traced log lines, after the seconds since then.
+    Meter(bool first, const double* traceBegan) : first_(first), traceBegan_(traceBegan) {}
 
     void Tick() override
     {
@@ -129,10 +131,13 @@ public:
         if (loading && loading->phase >= 6 && !sawLoaded_) {
             sawLoaded_ = true;
             std::printf("startup loaded_at=%.6f\n", now);
+            Trace(now, "loading is complete");
         }
         if (boot && boot->CurrentPage() && !boot->finished) {
-            if (!sawPage_)
+            if (!sawPage_) {
                 std::printf("startup boot_page_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
+                Trace(now, "the first boot page is presented");
+            }
             sawPage_ = true;
             if (!boot->skipRequested && boot->skipEnabled)
                 Click();
@@ -150,6 +155,7 @@ public:
         if (menu && menu->HasIntro() && !sawIntro_) {
             sawIntro_ = true;
             std::printf("startup intro_at=%.6f\n", now);
+            Trace(now, "the intro begins");
             Click();
         }
         if (menu && menu->HasIntro())
@@ -164,6 +170,7 @@ public:
         if (menu && TakesClicks(*menu) && FirstButtonStands(*menu) && !sawInteractive_) {
             sawInteractive_ = true;
             std::printf("startup menu_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
+            Trace(now, "the menu is interactive");
             std::printf("startup longest_gap=%.6f doing=%s\n", longestGap_,
                         longestGapDoing_.empty() ? "none" : longestGapDoing_.c_str());
             GameRMS* store = GameApp::GetRMS();
@@ -180,6 +187,12 @@ public:
     }
 
 private:
+    void Trace(double now, const char* what) const
+    {
+        if (traceBegan_)
+            std::fprintf(stderr, "%8.4f startup: %s\n", now - *traceBegan_, what);
+    }
+
     // The menu takes a click: its intro is over, and no change of state,
     // transition or popup stands in front of it.
     static bool TakesClicks(const WyrMainMenuState& menu)
@@ -217,6 +230,7 @@ private:
     double longestGap_ = 0.0;
     std::string longestGapDoing_;
     bool first_;
+    const double* traceBegan_;
     bool sawPage_ = false;
     bool sawLoaded_ = false;
     bool sawIntro_ = false;
@@ -240,7 +254,7 @@ int RunChild(bool first)
     const bool trace = !first && std::getenv("TRACE") != nullptr;
     if (trace)
         util::Log::Instance().AddListener(&TraceLine, &began);
-    Meter meter(first);
+    Meter meter(first, trace ? &began : nullptr);
     app::FlowLink::Install(&meter);
     const int code = WyrMain({"-size", std::to_string(bench::kBenchWidth), std::to_string(bench::kBenchHeight)});
     app::FlowLink::Install(nullptr);
