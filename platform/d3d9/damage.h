@@ -13,7 +13,7 @@ namespace d3d9::detail {
 
 class Damage {
 public:
-    static constexpr uint32_t kMaxRects = 8;
+    static constexpr uint32_t kMaxRects = 16;
 
     // Empty rectangles add nothing.
     void Add(const Rect& rect);

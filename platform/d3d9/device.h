@@ -23,7 +23,9 @@
 // next BeginScene, before a read-back or a copy out of it or into it,
 // before a texture they read changes on the GPU or is drawn into, and at
 // Reset, loss and release. Then only what changed since the kept picture
-// is drawn again, inside the changed area; a frame that draws what the
+// is drawn again, inside the changed area (a draw blended by its texture's
+// alpha changes only the pixels round the texels that are not transparent,
+// seen_area.h); a frame that draws what the
 // window shows already is not drawn at all, and its Present leaves the
 // window as it is (unless the window was uncovered, shown or resized, or a
 // second has passed since the window was last given the picture). Every
@@ -293,6 +295,11 @@ private:
     void RecordDraws();
     void RecordClear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z,
                      uint32_t stencil);
+    // The pixels of `box` that the draw just added to the batch after
+    // `from` may change, where the states let a texel of alpha 0 leave a
+    // pixel as it was: only round its texture's texels that are not
+    // transparent (seen_area.h).
+    Rect SeenBox(const detail::BatchPosition& from, const Rect& box) const;
     // Marks the draw just added to the batch after `from`.
     void MarkDraw(const detail::BatchPosition& from, const Rect& box);
     // Draws what the record holds where it changed, and empties it.

@@ -15,6 +15,7 @@
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/rects.h"
+#include "platform/d3d9/seen_area.h"
 #include "platform/d3d9/signature.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -96,16 +97,18 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
     const detail::BatchPosition from = batch_->Here();
     if (!add(true))
         return Result::InvalidCall;
+    Rect box = reach.box;
     if (reach.reaches && Records()) {
-        MarkDraw(from, reach.box);
+        box = SeenBox(from, box);
+        MarkDraw(from, box);
         const detail::BatchPosition to = batch_->Here();
         batchSpans_.push_back({from.elements, to.elements - from.elements,
                                static_cast<uint32_t>(from.vertexBytes / stride),
-                               static_cast<uint32_t>((to.vertexBytes - from.vertexBytes) / stride), reach.box});
+                               static_cast<uint32_t>((to.vertexBytes - from.vertexBytes) / stride), box});
     }
     batchArea_ += reach.area;
     if (reach.reaches)
-        batchBox_ = detail::UnionRects(batchBox_, reach.box);
+        batchBox_ = detail::UnionRects(batchBox_, box);
     context_->HoldDraws(this);
     if (unbatched_)
         SendDraws();
@@ -240,6 +243,44 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
                    edge(std::ceil(high[0]) + 2.0f, bounds.left, bounds.right),
                    edge(std::ceil(high[1]) + 2.0f, bounds.top, bounds.bottom)};
     return {covers, area, covers, box};
+}
+
+Rect Device::SeenBox(const detail::BatchPosition& from, const Rect& box) const
+{
+    const auto rs = [this](RenderState s) { return state_.renderStates[static_cast<uint32_t>(s)]; };
+    const auto ts = [this](uint32_t stage, TextureStageState s) {
+        return state_.stageStates[stage][static_cast<uint32_t>(s)];
+    };
+    const BaseTexture* texture = textures_[0];
+    if (!(state_.fvf & kFvfXyzRhw) || !(state_.fvf & (kFvfTex1 | kFvfTex2)) || !Flat(texture))
+        return box;
+    // The pixel's alpha is the first stage's texel's, or that scaled ...
+    const uint32_t op = ts(0, TextureStageState::AlphaOp);
+    const uint32_t arg1 = ts(0, TextureStageState::AlphaArg1), arg2 = ts(0, TextureStageState::AlphaArg2);
+    const bool scaled = op == kTopModulate || op == kTopModulate2x || op == kTopModulate4x;
+    const bool texelAlpha = ts(0, TextureStageState::ColorOp) != kTopDisable &&
+                            ((op == kTopSelectArg1 && arg1 == kTaTexture) ||
+                             (op == kTopSelectArg2 && arg2 == kTaTexture) ||
+                             (scaled && (arg1 == kTaTexture || arg2 == kTaTexture)));
+    // ... read from the first set of coordinates as given, with no stage after it ...
+    const bool plain = ts(0, TextureStageState::TexCoordIndex) == 0 &&
+                       ts(0, TextureStageState::TextureTransformFlags) == kTtfDisable &&
+                       ts(1, TextureStageState::ColorOp) == kTopDisable && rs(RenderState::FillMode) == kFillSolid;
+    // ... and blending by it adds nothing and keeps the whole pixel where
+    // it is 0, with no depth or stencil written.
+    const uint32_t dest = rs(RenderState::DestBlend);
+    const bool blended = rs(RenderState::AlphaBlendEnable) && rs(RenderState::SrcBlend) == kBlendSrcAlpha &&
+                         (dest == kBlendInvSrcAlpha || dest == kBlendOne) && rs(RenderState::BlendOp) == kBlendOpAdd;
+    const bool depth = HasDepth(target_) && ((rs(RenderState::ZEnable) && rs(RenderState::ZWriteEnable)) ||
+                                             rs(RenderState::StencilEnable));
+    detail::UvBox seen;
+    if (!texelAlpha || !plain || !blended || depth || !texture->Store()->SeenUv(&seen))
+        return box;
+    const detail::BatchContents& contents = batch_->Pending();
+    const uint32_t uvOffset = 16 + ((state_.fvf & kFvfDiffuse) ? 4 : 0);
+    Rect seenBox;
+    return detail::SeenPixels(contents, from.elements, contents.elements, uvOffset, seen, box, &seenBox) ? seenBox
+                                                                                                        : box;
 }
 
 void Device::BeginSignature(bool drawing)

@@ -349,6 +349,27 @@ bool ImageStore::IsSynced() const
     return true;
 }
 
+bool ImageStore::SeenUv(UvBox* out)
+{
+    const bool a8 = shape_.format == Format::A8;
+    if ((shape_.format != Format::A8R8G8B8 && !a8) || !HasSystemCopy() || IsCube())
+        return false;
+    std::lock_guard<std::mutex> hold(lock_);
+    for (const Level& l : levels_)
+        if (l.locked)
+            return false;
+    const uint64_t version = Version();
+    if (seenVersion_ != version) {
+        seen_ = {};
+        // Alpha is the only byte of A8, the last of A8R8G8B8 (B G R A).
+        for (const Level& l : levels_)
+            AddSeenTexels(l.bytes.data(), l.pitch, l.width, l.height, a8 ? 1 : 4, a8 ? 0 : 3, seen_);
+        seenVersion_ = version;
+    }
+    *out = seen_;
+    return true;
+}
+
 void ImageStore::SyncToGpu()
 {
     if (!LivesOnGpu() || !context_->OnMainThread())

@@ -15,6 +15,7 @@
 
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/gl_format.h"
+#include "platform/d3d9/seen_area.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9::detail {
@@ -86,6 +87,13 @@ public:
     // Up to date on the GPU: nothing dirty.
     bool IsSynced() const;
 
+    // The texture coordinates at which a sample of some level may read a
+    // texel whose alpha is not 0 (seen_area.h), from the system copy as it
+    // stands, looked at again only once the pixels change; false where
+    // that is not known: a format other than A8R8G8B8 and A8, no system
+    // copy, a cube, a level being written. Any thread.
+    bool SeenUv(UvBox* out);
+
     // A number no store's pixels have had before: taken at creation and
     // again at every change of the pixels (a write to the system copy, a
     // draw, clear or copy into the target), so that an equal number means
@@ -145,6 +153,9 @@ private:
     bool inWindow_ = false;
     const uint64_t serial_ = NewVersion();
     std::atomic<uint64_t> version_{serial_};
+    // SeenUv's answer, and the version it holds for (0: none yet).
+    UvBox seen_;
+    uint64_t seenVersion_ = 0;
 };
 
 } // namespace d3d9::detail

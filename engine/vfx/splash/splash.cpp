@@ -31,6 +31,14 @@ uint32_t TargetSide(uint32_t pixels)
 // Pixels beyond a shape's bounds that filtering may still give alpha.
 constexpr int32_t kFilterMargin = 2;
 
+// The alpha the target is cleared to: (1 - cover) x 255, a cover beyond
+// 0..1 held to its nearer end (a cover that is not a number counts as full).
+float ClearAlpha(float cover)
+{
+    const float alpha = (1.0f - cover) * 255.0f;
+    return alpha > 0.0f ? std::min(alpha, 255.0f) : 0.0f;
+}
+
 } // namespace
 
 VFXSplash::VFXSplash(uint32_t width, uint32_t height) : width_(width), height_(height)
@@ -90,7 +98,7 @@ void VFXSplash::Update(float dt)
     RedrawWhenChanged(target_->valid, drawn_, [this, graphics](bool real) {
         if (!target_->BeginRender())
             return;
-        target_->Clear(static_cast<uint32_t>((1.0f - cover) * 255.0f) << 24);
+        target_->Clear(static_cast<uint32_t>(ClearAlpha(cover)) << 24);
         graphics->SetRenderState(kRsColourWrite, kWriteAlpha);
         for (VFXSplashPrimitive* primitive : primitives_)
             primitive->Render(origin, scale);
@@ -140,9 +148,8 @@ void VFXSplash::Render(const math::Vec2& position, float drawScale)
 VFXSplash::PixelBox VFXSplash::ShownArea() const
 {
     const PixelBox whole{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
-    // The clear's alpha is 0 only for a cover of (nearly) 1.
-    const float clearAlpha = (1.0f - cover) * 255.0f;
-    if (!(clearAlpha >= 0.0f && clearAlpha < 1.0f) || !PictureBKeepsAlpha())
+    // The clear's alpha is 0 only for a cover of (nearly) 1 or more.
+    if (ClearAlpha(cover) >= 1.0f || !PictureBKeepsAlpha())
         return whole;
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const auto w = static_cast<float>(screen.width);

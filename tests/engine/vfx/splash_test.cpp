@@ -192,6 +192,24 @@ TEST_F(SplashTest, TheShapesMakeTheAlphaOfTheTargetThatHoldsPictureB)
     EXPECT_FLOAT_EQ(maxV, 1.0f) << "a height of 2 asks for 2";
 }
 
+TEST_F(SplashTest, ACoverBeyondNoughtToOneClearsTheTargetAsItsNearerEndDoes)
+{
+    const struct {
+        float cover;
+        uint32_t alpha;
+    } cases[] = {
+        {1.0f, 0u}, {0.5f, 127u}, {0.0f, 255u}, {1.5f, 0u}, {40.0f, 0u}, {-0.5f, 255u}, {-3.0f, 255u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        pool->journal.clear();
+        splash->cover = c.cover;
+        splash->Update(0.0f);
+        ASSERT_GE(pool->journal.size(), 2u);
+        EXPECT_EQ(pool->journal[1], "clear " + std::to_string(c.alpha << 24));
+    }
+}
+
 TEST_F(SplashTest, WithoutATargetEveryShapeCutsAHoleInTheGridOverPictureA)
 {
     vfx::VFXSplashNoRT splash(600, 2);

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -343,6 +344,129 @@ TEST_F(KeptPictureTest, ATransformedQuadDamagesOnlyWhereItLandsUnlessACornerIsBe
     });
     EXPECT_EQ(behind[1], kWhole) << "where it lands is not known before it is drawn";
     EXPECT_EQ(behind[2], kWhole);
+}
+
+// A picture 32 texels square, transparent white but for a dark hand two
+// texels wide from the middle up (or, shifted, further right), turned
+// about the middle of the target by `angle` and drawn at depth `z`.
+struct HandPicture {
+    Ref<Texture> texture;
+
+    explicit HandPicture(Device* d)
+    {
+        EXPECT_EQ(d->CreateTexture(32, 32, 1, 0, Format::A8R8G8B8, Pool::Managed, texture.Out()), Result::Ok);
+        Paint(0);
+    }
+    void Paint(uint32_t shift)
+    {
+        LockedRect lr;
+        ASSERT_EQ(texture->LockRect(0, &lr, nullptr, 0), Result::Ok);
+        for (uint32_t y = 0; y < 32; ++y)
+            for (uint32_t x = 0; x < 32; ++x)
+                static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
+                    x >= 15 + shift && x <= 16 + shift && y >= 2 && y <= 16 ? 0xFF202020u : 0x00FFFFFFu;
+        ASSERT_EQ(texture->UnlockRect(0), Result::Ok);
+    }
+    void Draw(Scene& s, float angle, float z = 0.0f) const
+    {
+        s.d->SetTexture(0, texture.Get());
+        const float c = std::cos(angle), n = std::sin(angle);
+        const auto at = [&](float dx, float dy, float u, float v) {
+            return ScreenVertex{31.5f + dx * c - dy * n, 31.5f + dx * n + dy * c, z, 1.0f, 0xFFFFFFFFu, u, v};
+        };
+        const ScreenVertex a = at(-16, -16, 0, 0), b = at(16, -16, 1, 0), e = at(16, 16, 1, 1), f = at(-16, 16, 0, 1);
+        const ScreenVertex v[6] = {a, b, e, a, e, f};
+        EXPECT_TRUE(s.dev.DrawQuads(v, 6));
+    }
+};
+
+TEST_F(KeptPictureTest, APictureBlendedByItsAlphaDamagesOnlyRoundItsTexelsThatShow)
+{
+    const HandPicture hand(d());
+    // As the engine draws: no depth test, nothing written to depth.
+    d()->SetRenderState(RenderState::ZEnable, 0);
+    // The turned quad's box alone is 32 x 32 pixels or more.
+    constexpr uint64_t kQuadBox = 32 * 32;
+    const std::vector<uint64_t> turning = Run(6, [&](Scene& s, int frame) {
+        Room(s);
+        s.Blended(true);
+        hand.Draw(s, 0.4f * float(frame));
+        s.Blended(false);
+    });
+    for (size_t f = 1; f < turning.size(); ++f) {
+        EXPECT_GT(turning[f], 0u) << f;
+        EXPECT_LT(turning[f], kQuadBox / 2) << "round the hand's old and new places, frame " << f;
+    }
+
+    // Where the transparent texels do reach the picture, the whole quad is
+    // drawn again, and the kept picture stays the one drawn in full.
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, int)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"not blended",
+         [&](Scene& s, int frame) {
+             Room(s);
+             hand.Draw(s, 0.4f * float(frame));
+         }},
+        {"alpha from the vertex colour",
+         [&](Scene& s, int frame) {
+             Room(s);
+             s.Blended(true);
+             s.d->SetTextureStageState(0, TextureStageState::AlphaArg1, kTaDiffuse);
+             hand.Draw(s, 0.4f * float(frame));
+             s.d->SetTextureStageState(0, TextureStageState::AlphaArg1, kTaTexture);
+             s.Blended(false);
+         }},
+        {"a second stage that sets alpha",
+         [&](Scene& s, int frame) {
+             Room(s);
+             s.Blended(true);
+             s.d->SetRenderState(RenderState::TextureFactor, 0x80FFFFFFu);
+             s.d->SetTextureStageState(1, TextureStageState::ColorOp, kTopSelectArg1);
+             s.d->SetTextureStageState(1, TextureStageState::ColorArg1, kTaCurrent);
+             s.d->SetTextureStageState(1, TextureStageState::AlphaOp, kTopSelectArg1);
+             s.d->SetTextureStageState(1, TextureStageState::AlphaArg1, kTaTFactor);
+             hand.Draw(s, 0.4f * float(frame));
+             s.d->SetTextureStageState(1, TextureStageState::ColorOp, kTopDisable);
+             s.d->SetTextureStageState(1, TextureStageState::AlphaOp, kTopDisable);
+             s.Blended(false);
+         }},
+        {"depth written under the transparent texels, then tested",
+         [&](Scene& s, int frame) {
+             Room(s);
+             s.Blended(true);
+             s.d->SetRenderState(RenderState::ZEnable, 1);
+             s.d->SetRenderState(RenderState::ZWriteEnable, 1);
+             s.d->SetRenderState(RenderState::ZFunc, kCmpLessEqual);
+             hand.Draw(s, 0.4f * float(frame), 0.5f);
+             s.d->SetRenderState(RenderState::ZWriteEnable, 0);
+             ScreenVertex cover[6];
+             BuildPixelQuad(0, 0, kSize, kSize, 0xFF30A030u, cover);
+             for (ScreenVertex& v : cover)
+                 v.z = 0.7f;
+             EXPECT_TRUE(s.dev.DrawQuads(cover, 6));
+             s.d->SetRenderState(RenderState::ZEnable, 0);
+             s.Blended(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint64_t> redrawn = Run(4, c.draw);
+        for (size_t f = 1; f < redrawn.size(); ++f)
+            EXPECT_GE(redrawn[f], kQuadBox) << f;
+    }
+
+    // The hand's texels move while its quad stands: they are looked at again.
+    HandPicture moved(d());
+    Run(4, [&](Scene& s, int frame) {
+        Room(s);
+        moved.Paint(uint32_t(frame) * 4);
+        s.Blended(true);
+        moved.Draw(s, 0.0f);
+        s.Blended(false);
+    });
 }
 
 TEST_F(KeptPictureTest, EveryWayAFrameReadsOrChangesPixelsDrawsAsInFull)
