@@ -219,13 +219,7 @@ void HOMMinigameHOSubset::OnComplete()
 {
     for (HO_ITEM& entry : items)
         entry.found = true;
-    for (HO_GROUP& entry : groups) {
-        entry.counters[0] = entry.counters[1];
-        entry.itemInfos.clear();
-        for (HOMItem* member : entry.roomItems)
-            if (member)
-                entry.itemInfos.push_back(member->info);
-    }
+    CompleteGroups();
 }
 
 float HOMMinigameHOSubset::GetProgress(int32_t* done, int32_t* total)

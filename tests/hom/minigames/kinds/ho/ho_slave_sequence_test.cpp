@@ -7,6 +7,8 @@
 // item-list order, keeps a group shown until its last item, answers
 // GetProgress by the entries done, and comes back from its save with the
 // shown and waiting entries in their order.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "hom/items/hom_item.h"
@@ -155,6 +157,26 @@ TEST_F(SequenceTest, EntriesComeOneAtATimeInListOrderAndAGroupStaysUntilItsLastI
     }
     EXPECT_EQ(Click(*scene, Item("cup_2")), 1);
     EXPECT_EQ(Names(scene->subset), (std::vector<std::string>{"plate"}));
+    scene->Close();
+}
+
+// Completing a scene marks each group found with its members' records; a
+// member without a record (a room item named in a restored save) adds none,
+// so a look-up of another record-less item does not find it among them.
+TEST_F(SequenceTest, CompletingAGroupListsOnlyTheRecordsOfItsMembers)
+{
+    auto scene = Make<hom::HOMMinigameHOSequence>("seq");
+    ASSERT_NE(scene, nullptr);
+    scene->Open();
+    hom::HOMItem* crumb = itemkit::AddTestItem(room, "crumb", 600, 100, 40, 40);
+    ASSERT_EQ(crumb->info, nullptr);
+    auto cups = std::find_if(scene->groups.begin(), scene->groups.end(),
+                             [](const hom::HOMMinigameHO::HO_GROUP& entry) { return entry.group->name == "cups"; });
+    ASSERT_NE(cups, scene->groups.end());
+    cups->roomItems = {Item("cup_1"), crumb, Item("cup_2")};
+    scene->OnComplete();
+    EXPECT_EQ(cups->itemInfos, (std::vector<const hom::ItemInfo*>{Item("cup_1")->info, Item("cup_2")->info}));
+    EXPECT_EQ(cups->counters[0], cups->counters[1]);
     scene->Close();
 }
 
