@@ -3,6 +3,8 @@
 // it: the profile box that opens once its halves are in, a new game into
 // the hall, a restart that continues there through the start clip, and the
 // clip skipped by a click only once the halves are out.
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/rules/wyr_start_rules.h"
@@ -140,6 +143,44 @@ class WyrMainMenuTest : public GameRunTest {
 protected:
     static WyrMainMenuState* Menu() { return dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState()); }
     static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
+
+    // Two pictures of a video widget's clip some frames apart, once `ready`
+    // holds: where the rest of the screen stands still, the area changes
+    // only when the clip's own pictures are drawn.
+    struct ClipShots {
+        Shot first, later;
+        int32_t firstFrame = -1;
+        float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+
+        int ChangedInArea() const { return Changed(first, later, left, top, width, height); }
+    };
+
+    static void AddClipShots(Player& player, const char* widget, int32_t frames, ClipShots& shots,
+                             std::function<bool()> ready)
+    {
+        player.Add(std::string("a first picture of the clip of ") + widget, [&player, widget, &shots, ready] {
+            const auto* clip = dynamic_cast<const ui::UIVideoWidget*>(Widget(widget));
+            if (!clip || !clip->video || !ready())
+                return false;
+            if (shots.firstFrame < 0) {
+                shots.firstFrame = clip->video->CurrentFrame();
+                shots.left = clip->GetPos().x;
+                shots.top = clip->GetPos().y;
+                shots.width = clip->GetSize().x;
+                shots.height = clip->GetSize().y;
+                player.RequestShot(&shots.first);
+            }
+            return !shots.first.pixels.empty();
+        });
+        player.Add(std::string("a later picture of the clip of ") + widget, [&player, widget, frames, &shots] {
+            const auto* clip = dynamic_cast<const ui::UIVideoWidget*>(Widget(widget));
+            if (!clip || !clip->video)
+                return false;
+            if (shots.later.pixels.empty() && std::abs(clip->video->CurrentFrame() - shots.firstFrame) >= frames)
+                player.RequestShot(&shots.later);
+            return !shots.later.pixels.empty();
+        });
+    }
 };
 
 TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereThroughTheStartClip)
@@ -147,6 +188,7 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
     bool boxOnceIn = false;
     int32_t started = -1;
     bool tutorialStaged = false;
+    ClipShots idle;
     {
         Player player;
         ThroughBootToMenu(player);
@@ -161,6 +203,7 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
             return false;
         });
         AddProfileSteps(player, "Ada");
+        AddClipShots(player, "StopVideo", 5, idle, [] { return OnMenu(); });
         AddPlay(player, "DIFF_NORMAL");
         player.Add("a new game starts at once in the hall", [&] {
             if (RoomName() != "hall")
@@ -175,6 +218,8 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
     EXPECT_TRUE(boxOnceIn) << "the box waits for the menu's halves";
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(tutorialStaged);
+    // The idle clip's coloured frames fill most of its 96 x 96 pixels.
+    EXPECT_GT(idle.ChangedInArea(), 3000) << "the idle clip shows behind the menu";
 
     // Again: the profile continues in the hall through the start clip; a
     // click while the halves slide does nothing, one once they are out
@@ -199,6 +244,13 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
         const WyrMainMenuState* menu = Menu();
         ignoredWhileSliding = menu && menu->startVideoPlaying && !Flow().IsChanging();
         return true;
+    });
+    // Once the halves are out nothing but the clip moves over the menu.
+    ClipShots start;
+    AddClipShots(again, "StartVideo", 2, start, [] {
+        const WyrMainMenuState* menu = Menu();
+        return menu && menu->startVideoPlaying && menu->topPanel.GetState() == ui::UIGenSlidingPanel::kHidden &&
+               menu->bottomPanel.GetState() == ui::UIGenSlidingPanel::kHidden;
     });
     again.Add("a click once the halves are out", [&again] {
         const WyrMainMenuState* menu = Menu();
@@ -227,6 +279,9 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
     EXPECT_EQ(Play(again), 0);
     EXPECT_TRUE(ignoredWhileSliding);
     EXPECT_TRUE(skipped) << "the click skips the rest of the clip";
+    // The start clip stands at the screen's centre, away from the idle clip.
+    EXPECT_GT(Changed(start.first, start.later, 0.45f, 0.47f, 0.1f, 0.08f), 3000)
+        << "the start clip shows over the menu";
     EXPECT_EQ(startedAgain, 2) << "the continuation counts the game once";
 }
 

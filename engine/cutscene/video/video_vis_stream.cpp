@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/render/graphics.h"
 #include "engine/render/theora_stream.h"
@@ -67,7 +68,17 @@ void VideoVisStream::SetAnimTime(float seconds)
 
 bool VideoVisStream::Update(float /*dt*/)
 {
-    if (!stream || !IsActive())
+    if (!IsActive())
+        return false;
+    // A video stays in use while its clips are given back (a widget hidden
+    // and shown again frees them): keys only load a name that differs, so
+    // the clip opens again here, where the video stands.
+    if (flushed_) {
+        Open();
+        if (stream && object->owner && object->owner->time > 0.0f)
+            stream->Seek(object->owner->time);
+    }
+    if (!stream)
         return false;
     return stream->IsReady();
 }

@@ -25,7 +25,7 @@ public:
     // Only a clip with a frame draws.
     void Render(const math::Vec2& position, float scale) override;
     void RenderDebug(const math::Vec2& /*position*/, float /*scale*/) override {}
-    // The clip's next frame.
+    // The clip's next frame; a clip that Flush closed opens again first.
     bool Update(float dt) override;
     // Nothing for the name it has (case matters); otherwise the clip of
     // the name, or none (logged) when it cannot be opened.

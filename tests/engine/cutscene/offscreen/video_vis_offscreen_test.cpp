@@ -257,6 +257,21 @@ TEST_F(VideoVisOffscreenTest, AClipSetsTheObjectsSizeFromItsFirstFrameAndDrawsIt
     stream.Renew();
     ASSERT_NE(stream.stream, nullptr);
     EXPECT_TRUE(stream.stream->HoldsClip());
+
+    // Given back while the video stays in use (its widget hidden and shown
+    // again): hidden, the object keeps it closed; playing, it opens again
+    // where the video stands.
+    stream.Flush();
+    wide.visible = 0;
+    stream.Update(0.0f);
+    EXPECT_EQ(stream.stream, nullptr);
+    wide.visible = 1;
+    video_.time = 0.55f;
+    stream.Update(0.0f);
+    ASSERT_NE(stream.stream, nullptr);
+    EXPECT_TRUE(stream.stream->HoldsClip());
+    EXPECT_GE(stream.stream->position, 0.45f);
+    EXPECT_LE(stream.stream->position, 1.0f);
 }
 
 TEST_F(VideoVisOffscreenTest, AClipThatCannotOpenIsLoggedAndLeavesAnEmptyVisual)
