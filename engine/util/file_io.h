@@ -1,5 +1,6 @@
 #pragma once
-// A file on disk over the C library's buffered streams. Paths are found
+// A file on disk over the C library's buffered streams, or, opened
+// unbuffered, straight over the system's descriptor. Paths are found
 // whatever the case of their letters on disk.
 #include <cstdio>
 #include <string>
@@ -52,9 +53,15 @@ public:
 
 private:
     bool WriteChars(const char* text, size_t length);
+    bool Direct() const { return descriptor_ >= 0; }
 
     bool open_ = false;
     std::FILE* stream_ = nullptr;
+    // Unbuffered: no stream, whose bookkeeping would only add to each call.
+    int descriptor_ = -1;
+    // A write through the descriptor failed: Close reports it, as a stream's
+    // error flag makes fclose.
+    bool writeFailed_ = false;
     // What Discard may remove: the file made by the last open for writing.
     std::string writtenPath_;
     platform::WrittenFile written_;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win32/sys_descriptor.h"
 #include "platform/win32/sys_folders.h"
 
 namespace platform {
@@ -36,22 +37,6 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// Writes all of `n` bytes, resuming after interruptions and short writes.
-bool WriteAll(int fd, const char* data, size_t n)
-{
-    while (n > 0) {
-        const ssize_t done = write(fd, data, n);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += done;
-        n -= static_cast<size_t>(done);
-    }
-    return true;
-}
-
 bool CopyContent(int from, int to)
 {
     char buf[65536];
@@ -64,7 +49,7 @@ bool CopyContent(int from, int to)
                 continue;
             return false;
         }
-        if (!WriteAll(to, buf, static_cast<size_t>(got)))
+        if (!WriteDescriptor(to, buf, static_cast<size_t>(got)))
             return false;
     }
 }
@@ -170,12 +155,7 @@ bool RenamePath(const std::string& from, const std::string& to, PathCase match)
 
 bool SyncStream(std::FILE* stream)
 {
-    if (!stream || std::fflush(stream) != 0)
-        return false;
-    while (fsync(fileno(stream)) != 0)
-        if (errno != EINTR)
-            return false;
-    return true;
+    return stream && std::fflush(stream) == 0 && SyncDescriptor(fileno(stream));
 }
 
 bool SyncFolder(const std::string& path, PathCase match)
@@ -185,21 +165,15 @@ bool SyncFolder(const std::string& path, PathCase match)
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int result = 0;
-    while ((result = fsync(fd)) != 0 && errno == EINTR) {
-    }
     // EINVAL: this file system keeps no folder data to sync.
-    const bool synced = result == 0 || errno == EINVAL;
+    const bool synced = SyncDescriptor(fd) || errno == EINVAL;
     close(fd);
     return synced;
 }
 
 WrittenFile IdentifyStream(std::FILE* stream)
 {
-    struct stat st {};
-    if (!stream || fstat(fileno(stream), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    return stream ? IdentifyDescriptor(fileno(stream)) : WrittenFile{};
 }
 
 bool RemoveWrittenFile(const std::string& path, const WrittenFile& file)

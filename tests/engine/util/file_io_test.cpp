@@ -19,39 +19,45 @@ namespace {
 
 using util::FileIO;
 
+// Buffered through a stream, and unbuffered straight through the descriptor.
+constexpr uint32_t kModes[] = {0, util::FILE_UNBUFFERED};
+
 TEST(FileIO, BinaryRoundTripWithSizeTellAndSetPos)
 {
     testkit::TempDir dir;
     const std::string path = dir.Join("data.bin");
     const unsigned char bytes[] = {0, 1, 2, 0xFE, 0xFF, 'a', 'b', 0};
-    {
-        FileIO out;
-        ASSERT_TRUE(out.Open(path, util::FILE_WRITE | util::FILE_BINARY));
-        EXPECT_TRUE(out.Write(bytes, sizeof bytes));
-        EXPECT_EQ(out.Tell(), sizeof bytes);
-    } // the destructor closes and flushes
+    for (const uint32_t mode : kModes) {
+        {
+            FileIO out;
+            ASSERT_TRUE(out.Open(path, util::FILE_WRITE | util::FILE_BINARY | mode));
+            EXPECT_TRUE(out.Write(bytes, sizeof bytes));
+            EXPECT_EQ(out.Tell(), sizeof bytes);
+        } // the destructor closes and flushes
 
-    FileIO in;
-    ASSERT_TRUE(in.Open(path, util::FILE_READ | util::FILE_BINARY));
-    EXPECT_EQ(in.GetName(), path);
-    EXPECT_EQ(in.GetFlags(), uint32_t(util::FILE_READ | util::FILE_BINARY));
-    EXPECT_EQ(in.GetSize(), sizeof bytes);
-    EXPECT_EQ(in.Tell(), 0u); // GetSize puts the position back
-    unsigned char back[sizeof bytes] = {};
-    ASSERT_TRUE(in.Read(back, sizeof back));
-    EXPECT_EQ(std::memcmp(back, bytes, sizeof bytes), 0);
-    EXPECT_FALSE(in.Read(back, 1)); // at the end
+        FileIO in;
+        ASSERT_TRUE(in.Open(path, util::FILE_READ | util::FILE_BINARY | mode));
+        EXPECT_EQ(in.GetName(), path);
+        EXPECT_EQ(in.GetFlags(), uint32_t(util::FILE_READ | util::FILE_BINARY | mode));
+        EXPECT_EQ(in.GetSize(), sizeof bytes) << mode;
+        EXPECT_EQ(in.Tell(), 0u); // GetSize puts the position back
+        unsigned char back[sizeof bytes] = {};
+        ASSERT_TRUE(in.Read(back, sizeof back));
+        EXPECT_EQ(std::memcmp(back, bytes, sizeof bytes), 0) << mode;
+        EXPECT_FALSE(in.Read(back, 1)) << "at the end, mode " << mode;
 
-    in.SetPos(3);
-    unsigned char two[2] = {};
-    ASSERT_TRUE(in.Read(two, 2));
-    EXPECT_EQ(two[0], 0xFE);
-    EXPECT_EQ(two[1], 0xFF);
-    EXPECT_FALSE(in.Read(back, sizeof back)); // more than is left
-    EXPECT_FALSE(in.Read(back, 0));           // a read of nothing fails
+        in.SetPos(3);
+        unsigned char two[2] = {};
+        ASSERT_TRUE(in.Read(two, 2));
+        EXPECT_EQ(two[0], 0xFE);
+        EXPECT_EQ(two[1], 0xFF);
+        EXPECT_EQ(in.Tell(), 5u);
+        EXPECT_FALSE(in.Read(back, sizeof back)) << "more than is left, mode " << mode;
+        EXPECT_FALSE(in.Read(back, 0)); // a read of nothing fails
 
-    in.Close();
-    EXPECT_FALSE(in.IsOpen());
+        in.Close();
+        EXPECT_FALSE(in.IsOpen());
+    }
 }
 
 TEST(FileIO, TextModeWritesNoTerminatorBinaryModeWritesOne)
@@ -67,18 +73,20 @@ TEST(FileIO, TextModeWritesNoTerminatorBinaryModeWritesOne)
         {util::FILE_WRITE | util::FILE_BINARY | util::FILE_TEXT, 3, 0},
     };
     testkit::TempDir dir;
-    for (const Case& c : cases) {
-        for (int viaString = 0; viaString < 2; ++viaString) {
-            FileIO f;
-            ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags));
-            EXPECT_TRUE(viaString ? f.WriteString("abc") : f.WriteText("abc"));
-            f.Close();
-            EXPECT_EQ(dir.ReadFile("t.txt").size(), c.abcBytes) << "flags " << c.flags;
+    for (const uint32_t mode : kModes) {
+        for (const Case& c : cases) {
+            for (int viaString = 0; viaString < 2; ++viaString) {
+                FileIO f;
+                ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags | mode));
+                EXPECT_TRUE(viaString ? f.WriteString("abc") : f.WriteText("abc"));
+                f.Close();
+                EXPECT_EQ(dir.ReadFile("t.txt").size(), c.abcBytes) << "flags " << (c.flags | mode);
 
-            ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags));
-            EXPECT_TRUE(f.WriteText(nullptr));
-            f.Close();
-            EXPECT_EQ(dir.ReadFile("t.txt").size(), c.nullBytes) << "flags " << c.flags;
+                ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags | mode));
+                EXPECT_TRUE(f.WriteText(nullptr));
+                f.Close();
+                EXPECT_EQ(dir.ReadFile("t.txt").size(), c.nullBytes) << "flags " << (c.flags | mode);
+            }
         }
     }
 }
@@ -102,6 +110,21 @@ TEST(FileIO, AFullDiskIsReportedByClose)
         EXPECT_TRUE(f.Write("x", 1));
         EXPECT_FALSE(f.Flush());
         EXPECT_FALSE(f.Sync()) << "what could not be flushed is not on the disk";
+        EXPECT_FALSE(f.Discard()) << "a device is never removed";
+        EXPECT_TRUE(testkit::IsDevice(full));
+    }
+    // Unbuffered, the write itself fails, and the failure stays to be heard.
+    for (const uint32_t flags : {util::FILE_WRITE | util::FILE_BINARY, util::FILE_WRITE | util::FILE_TEXT}) {
+        FileIO f;
+        ASSERT_TRUE(f.Open(full, flags | util::FILE_UNBUFFERED));
+        EXPECT_FALSE(f.WriteText("saved game")) << "flags " << flags;
+        EXPECT_FALSE(f.Flush());
+        EXPECT_FALSE(f.Sync());
+        EXPECT_FALSE(f.Close());
+        EXPECT_TRUE(f.Close()) << "nothing open any more";
+
+        ASSERT_TRUE(f.Open(full, flags | util::FILE_UNBUFFERED));
+        EXPECT_FALSE(f.Write("x", 1));
         EXPECT_FALSE(f.Discard()) << "a device is never removed";
         EXPECT_TRUE(testkit::IsDevice(full));
     }
@@ -169,41 +192,45 @@ TEST(FileIO, DiscardRemovesOnlyTheFileThisObjectWrote)
          },
          false},
     };
-    for (const Case& c : cases) {
-        testkit::TempDir dir;
-        if (c.existed) {
-            ASSERT_TRUE(dir.WriteFile("out.bin", "before"));
+    for (const uint32_t mode : kModes) {
+        for (const Case& c : cases) {
+            testkit::TempDir dir;
+            if (c.existed) {
+                ASSERT_TRUE(dir.WriteFile("out.bin", "before"));
+            }
+            FileIO f;
+            ASSERT_TRUE(f.Open(dir.Join("out.bin"), c.flags | mode)) << c.what;
+            if (c.flags & (util::FILE_WRITE | util::FILE_APPEND)) {
+                EXPECT_TRUE(f.Write("partial", 7));
+            }
+            if (c.meanwhile) {
+                c.meanwhile(dir);
+            }
+            EXPECT_EQ(f.Discard(), c.removed) << c.what << ", mode " << mode;
+            EXPECT_EQ(fs::exists(fs::symlink_status(dir.Join("out.bin"))), !c.removed) << c.what;
+            EXPECT_FALSE(f.IsOpen());
+            EXPECT_FALSE(f.Discard()) << c.what << ": only once";
         }
-        FileIO f;
-        ASSERT_TRUE(f.Open(dir.Join("out.bin"), c.flags)) << c.what;
-        if (c.flags & (util::FILE_WRITE | util::FILE_APPEND)) {
-            EXPECT_TRUE(f.Write("partial", 7));
-        }
-        if (c.meanwhile) {
-            c.meanwhile(dir);
-        }
-        EXPECT_EQ(f.Discard(), c.removed) << c.what;
-        EXPECT_EQ(fs::exists(fs::symlink_status(dir.Join("out.bin"))), !c.removed) << c.what;
-        EXPECT_FALSE(f.IsOpen());
-        EXPECT_FALSE(f.Discard()) << c.what << ": only once";
     }
 }
 
 TEST(FileIO, AppendWinsOverWrite)
 {
-    testkit::TempDir dir;
-    ASSERT_TRUE(dir.WriteFile("log.txt", "first\n"));
-    FileIO f;
-    ASSERT_TRUE(f.Open(dir.Join("log.txt"), util::FILE_APPEND | util::FILE_WRITE | util::FILE_TEXT));
-    EXPECT_TRUE(f.WriteText("second\n"));
-    f.Close();
-    EXPECT_EQ(dir.ReadFile("log.txt"), "first\nsecond\n");
+    for (const uint32_t mode : kModes) {
+        testkit::TempDir dir;
+        ASSERT_TRUE(dir.WriteFile("log.txt", "first\n"));
+        FileIO f;
+        ASSERT_TRUE(f.Open(dir.Join("log.txt"), util::FILE_APPEND | util::FILE_WRITE | util::FILE_TEXT | mode));
+        EXPECT_TRUE(f.WriteText("second\n"));
+        f.Close();
+        EXPECT_EQ(dir.ReadFile("log.txt"), "first\nsecond\n") << mode;
 
-    // Appending creates a missing file.
-    ASSERT_TRUE(f.Open(dir.Join("new.txt"), util::FILE_APPEND | util::FILE_TEXT));
-    EXPECT_TRUE(f.WriteText("x"));
-    f.Close();
-    EXPECT_EQ(dir.ReadFile("new.txt"), "x");
+        // Appending creates a missing file.
+        ASSERT_TRUE(f.Open(dir.Join("new.txt"), util::FILE_APPEND | util::FILE_TEXT | mode));
+        EXPECT_TRUE(f.WriteText("x"));
+        f.Close();
+        EXPECT_EQ(dir.ReadFile("new.txt"), "x") << mode;
+    }
 }
 
 TEST(FileIO, ClosedFileAnswersNothing)
@@ -234,6 +261,8 @@ TEST(FileIO, ExistsMeansOpensForReadingAsAFile)
     EXPECT_FALSE(FileIO::Exists(dir.Join("Sub"))); // a folder is not a file
     FileIO f;
     EXPECT_FALSE(f.Open(dir.Join("Sub"), util::FILE_READ));
+    EXPECT_FALSE(f.Open(dir.Join("Sub"), util::FILE_READ | util::FILE_UNBUFFERED));
+    EXPECT_FALSE(f.IsOpen());
 }
 
 TEST(FileIO, OpensARelativePathWhateverTheCaseOnDisk)
