@@ -3,6 +3,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace num {
 
@@ -25,8 +28,9 @@ uint32_t HashString(const char* text, bool ignoreCase)
 
 namespace {
 
-constexpr size_t kWord = sizeof(uint64_t);
-constexpr uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7Full;
+// The bytes looked at together: those of a block that are zero are passed
+// over at once.
+constexpr size_t kBlock = 32;
 
 // kMultiplier to the power n, modulo 2^32.
 constexpr uint32_t MultiplierPower(size_t n)
@@ -51,6 +55,10 @@ constexpr std::array<uint32_t, kTabledPowers> kPowers = [] {
 
 uint32_t Power(size_t n) { return n < kTabledPowers ? kPowers[n] : MultiplierPower(n); }
 
+#if !defined(__SSE2__)
+constexpr size_t kWord = sizeof(uint64_t);
+constexpr uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7Full;
+
 // Eight bytes, the first in the lowest bits.
 uint64_t LoadWord(const unsigned char* at)
 {
@@ -61,8 +69,33 @@ uint64_t LoadWord(const unsigned char* at)
     return word;
 }
 
-// The top bit of every byte of the word that is not zero, and no other bit.
-uint64_t NonZeroBytes(uint64_t word) { return (((word & kLowSeven) + kLowSeven) | word) & ~kLowSeven; }
+// One bit for each byte of the word that is not zero, the first byte's lowest:
+// the bytes' top bits, gathered into the highest byte by a multiplication
+// whose partial products never overlap.
+uint32_t NonZeroByteBits(uint64_t word)
+{
+    const uint64_t tops = (((word & kLowSeven) + kLowSeven) | word) & ~kLowSeven;
+    return static_cast<uint32_t>(((tops >> 7) * 0x0102040810204080ull) >> 56);
+}
+#endif
+
+// One bit for each of the block's bytes that is not zero, the first byte's lowest.
+uint32_t NonZeroBytes(const unsigned char* block)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16));
+    const auto zeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero))) |
+                       static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero))) << 16;
+    return ~zeros;
+#else
+    uint32_t bits = 0;
+    for (size_t w = 0; w < kBlock / kWord; ++w)
+        bits |= NonZeroByteBits(LoadWord(block + w * kWord)) << (w * kWord);
+    return bits;
+#endif
+}
 
 } // namespace
 
@@ -76,19 +109,13 @@ uint32_t HashBytes(const void* data, size_t count)
     const auto* bytes = static_cast<const unsigned char*>(data);
     size_t done = 0; // the bytes multiplied in so far
     size_t i = 0;
-    for (; i + kWord <= count; i += kWord) {
-        const uint64_t word = LoadWord(bytes + i);
-        if (word == 0)
-            continue;
-        uint64_t marks = NonZeroBytes(word);
-        do {
+    for (; i + kBlock <= count; i += kBlock) {
+        for (uint32_t marks = NonZeroBytes(bytes + i); marks != 0; marks &= marks - 1) {
             // Never zero here; the builtin spares the check for it.
-            const unsigned bit = static_cast<unsigned>(__builtin_ctzll(marks));
-            marks &= marks - 1;
-            const size_t end = i + bit / 8 + 1;
+            const size_t end = i + static_cast<size_t>(__builtin_ctz(marks)) + 1;
             h = (h * Power(end - done)) ^ bytes[end - 1];
             done = end;
-        } while (marks != 0);
+        }
     }
     h *= Power(i - done);
     for (; i < count; ++i)

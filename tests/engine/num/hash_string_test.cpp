@@ -93,9 +93,10 @@ TEST(HashBytes, ZeroBytesAmongOthersHashAsEveryByteDoes)
 {
     // Every pattern of zero and non-zero bytes over nine bytes (a word and
     // one of the next), at every offset within a word, after runs of zeros
-    // short and long, with a byte beyond so that the zeros at the pattern's
-    // end are counted inside the data too.
-    for (const size_t lead : {size_t(0), size_t(3), size_t(16), size_t(71), size_t(200)})
+    // short and long (some putting the pattern across the end of a block of
+    // 32 bytes), with a byte beyond so that the zeros at the pattern's end
+    // are counted inside the data too.
+    for (const size_t lead : {size_t(0), size_t(3), size_t(16), size_t(27), size_t(58), size_t(71), size_t(200)})
         for (size_t offset = 0; offset < 8; ++offset)
             for (uint32_t pattern = 0; pattern < 512; ++pattern)
                 for (const bool byteBeyond : {false, true}) {
