@@ -160,9 +160,10 @@ bool SyncStream(std::FILE* stream)
 
 bool SyncFolder(const std::string& path, PathCase match)
 {
-    const std::string folder = path.empty() ? "." : path;
-    const int fd = open((match == PathCase::Exact ? folder : ResolvePath(folder)).c_str(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // An exact name is opened as given, with no copy: a save syncs its folder each time.
+    const char* folder = path.empty() ? "." : path.c_str();
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const int fd = match == PathCase::Exact ? open(folder, kFlags) : open(ResolvePath(folder).c_str(), kFlags);
     if (fd < 0)
         return false;
     // EINVAL: this file system keeps no folder data to sync.
