@@ -17,8 +17,9 @@ enum FileOpenFlag : uint32_t {
     // FileIO: the name is used exactly as written, not looked for whatever
     // its case (for files the program names itself)
     FILE_EXACT_NAME = 0x200,
-    // FileIO: no stream buffer, so that a block written in one call reaches
-    // the system in one call (a file written whole at once)
+    // FileIO: no stream, straight through the system's descriptor, so that
+    // a block written in one call reaches the system in one call (a file
+    // written whole at once)
     FILE_UNBUFFERED = 0x400
 };
 
