@@ -112,8 +112,11 @@ int RunSave(const std::vector<std::string>&)
     const uint32_t saves = bench::EnvNumber("SAVES", 50);
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     const int32_t players = static_cast<int32_t>(std::min<uint32_t>(bench::EnvNumber("PLAYERS", 1), GameRMS::kMaxProfiles));
-    // Beside the other workloads' folders, on the disk a player's save is on.
-    const std::filesystem::path base = std::filesystem::temp_directory_path() / "quillfen-bench-save";
+    // Beside the other workloads' folders, on the disk a player's save is on;
+    // named for this process, so that a run beside another never clears the
+    // other's files under it.
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("quillfen-bench-save-" + std::to_string(getpid()));
     std::filesystem::remove_all(base);
     const std::filesystem::path ours = base / "store", floor = base / "floor", kept = base / "kept";
     std::filesystem::create_directories(ours);
