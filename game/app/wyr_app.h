@@ -51,7 +51,8 @@ public:
     // The settings screens, the popups' dimmer, the menu's buttons and the
     // links panel's popups.
     void SetupMainMenu() override;
-    // The frame, and the links panel while one of its panels is open.
+    // The frame, and the links panel while one of its panels is open; while
+    // loading, a share of the design tables first (ReadTablesAhead).
     bool Tick() override;
 
     // The game's screens: the main menu, which starts and continues the
@@ -85,6 +86,10 @@ public:
     bool StartFailed() const { return startFailed_; }
 
 private:
+    // A share of the design tables, read before the frame while the loading
+    // screen has not handed over: not beside its preload worker, which reads
+    // files of its own, nor in the frame that hands over.
+    static void ReadTablesAhead();
     // Logs and tells the player that one of the game's files is missing or
     // damaged; the caller then ends the start.
     void ReportDamagedFile(const std::string& file);
