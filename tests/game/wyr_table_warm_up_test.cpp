@@ -1,0 +1,168 @@
+// The design tables read ahead on the loading screen, through the game's
+// own start: each frame before the hand-over reads at most a share of them,
+// never while the preload worker runs, before the first boot page or in the
+// frame that hands over, and each file once. A table whose file is broken
+// is logged at that one read, and the start still reaches the menu. Each
+// case needs a process of its own: the tables are read once a process.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/app/wyr_table_warm_up.h"
+#include "tests/game/game_run.h"
+#include "tests/game/program_folder.h"
+
+namespace {
+
+using namespace gametest;
+namespace fs = std::filesystem;
+
+constexpr const char* kScriptRead = "LUA Script loaded from ";
+// Two tables of the list, its first and its last that the start has not
+// read before the loading screen.
+constexpr const char* kFirstAhead = "infos/itemstates.lua";
+constexpr const char* kLastAhead = "infos/journal_characters.lua";
+
+// What one frame logged, with the loading screen as the frame before left
+// it, which is how the frame found it.
+struct Frame {
+    int phase = -1; // -1: no loading screen
+    bool worker = false;
+    bool page = false;
+    std::vector<std::string> lines;
+    std::vector<std::string> reads; // "infos/..." files read
+};
+
+// Notes each frame's log lines, split where the flow manager's frames end.
+class FramePlayer : public Player {
+public:
+    FramePlayer() { util::Log::Instance().AddListener(&FramePlayer::OnLine, this); }
+    ~FramePlayer() override { util::Log::Instance().RemoveListener(&FramePlayer::OnLine); }
+
+    void Tick() override
+    {
+        Player::Tick();
+        frames.push_back(next_);
+        next_ = {};
+        if (auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState())) {
+            next_.phase = loading->phase;
+            next_.worker = loading->worker != nullptr;
+            next_.page = loading->bootLoader && loading->bootLoader->CurrentPage();
+        }
+    }
+
+    std::vector<Frame> frames;
+
+private:
+    static void OnLine(int32_t /*level*/, const char* text, void* user)
+    {
+        Frame& frame = static_cast<FramePlayer*>(user)->next_;
+        const std::string line = text;
+        frame.lines.push_back(line);
+        const size_t at = line.find(std::string(kScriptRead) + "infos/");
+        if (at != std::string::npos) {
+            const std::string rest = line.substr(at + std::string(kScriptRead).size());
+            frame.reads.push_back(rest.substr(0, rest.find_first_of(" \t")));
+        }
+    }
+
+    Frame next_;
+};
+
+class WyrTableWarmUpProcessTest : public GameRunTest {
+protected:
+    // The game started to its menu and closed; the frames it drew.
+    std::vector<Frame> StartToMenu()
+    {
+        FramePlayer player;
+        ThroughBootToMenu(player);
+        player.AddQuit();
+        EXPECT_EQ(Play(player), 0);
+        return player.frames;
+    }
+
+    // The frame in which the loading screen handed over to the game.
+    static size_t HandOver(const std::vector<Frame>& frames)
+    {
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (const std::string& line : frames[i].lines)
+                if (line.find("Design tables read") != std::string::npos)
+                    return i;
+        ADD_FAILURE() << "no hand-over";
+        return frames.size();
+    }
+};
+
+TEST_F(WyrTableWarmUpProcessTest, TheTablesAreReadAShareAFrameBetweenThePreloadsWork)
+{
+    const std::vector<Frame> frames = StartToMenu();
+    const size_t handOver = HandOver(frames);
+    ASSERT_LT(handOver, frames.size());
+
+    std::set<std::string> ahead;
+    size_t readingFrames = 0;
+    for (size_t i = 0; i < handOver; ++i) {
+        const Frame& f = frames[i];
+        if (f.phase < 1)
+            continue;
+        size_t tables = 0;
+        for (const std::string& file : f.reads)
+            if (file != gameflow::LoadingState::kSpriteList) {
+                ahead.insert(file);
+                ++tables;
+            }
+        if (tables == 0)
+            continue;
+        ++readingFrames;
+        SCOPED_TRACE("frame " + std::to_string(i) + " after phase " + std::to_string(f.phase));
+        EXPECT_LE(tables, WyrTableWarmUp::ShareSize()) << "more than a share in one frame";
+        EXPECT_FALSE(f.worker) << "read beside the preload worker";
+        EXPECT_LE(f.phase, 3) << "read in the frame that hands over";
+        EXPECT_TRUE(f.phase > 1 || f.page) << "read before the first boot page showed";
+    }
+    EXPECT_TRUE(ahead.count(kFirstAhead) && ahead.count(kLastAhead)) << "the list was read ahead of the hand-over";
+    EXPECT_GT(readingFrames, 1u) << "the reading is spread over frames";
+
+    std::map<std::string, int> reads;
+    for (const Frame& f : frames)
+        for (const std::string& file : f.reads)
+            ++reads[file];
+    for (const std::string& file : ahead)
+        EXPECT_EQ(reads[file], 1) << file << " is read once a run";
+}
+
+// The hint table broken in a folder of loose files, as a designer's edit
+// leaves it: the one read that fails is logged, ahead of the hand-over, and
+// the menu comes all the same.
+TEST_F(WyrTableWarmUpProcessTest, ABrokenTableIsLoggedAtItsOneReadAndTheMenuComes)
+{
+    const fs::path bin = QUILLFEN_BIN_DIR;
+    testkit::TempDir scratch;
+    const fs::path program = scratch.Join("program");
+    fs::create_directories(program);
+    // Loose files replace the archive's only while there is no archive.
+    LinkTree(bin, program, {"wy.arc"});
+    LinkTree(bin.parent_path() / "demo-stage", program, {});
+    const fs::path broken = program / "infos/hints.lua";
+    fs::remove(broken);
+    ASSERT_TRUE((std::ofstream(broken) << "Hints = { { Name = ").good());
+    testkit::WorkingFolder cwd(program.string());
+
+    const std::vector<Frame> frames = StartToMenu();
+    const size_t handOver = HandOver(frames);
+    ASSERT_LT(handOver, frames.size());
+    std::set<size_t> named;
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (const std::string& line : frames[i].lines)
+            if (line.find("infos/hints.lua") != std::string::npos)
+                named.insert(i);
+    ASSERT_EQ(named.size(), 1u) << "the broken table is read and logged in one frame";
+    EXPECT_LT(*named.begin(), handOver);
+}
+
+} // namespace
