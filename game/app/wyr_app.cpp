@@ -231,6 +231,8 @@ void WyrApp::OnLoaded()
         return;
     }
     SetupMainMenu();
+    // The screens hold their pictures now.
+    pictures_.Release();
     SetVersion(0, 0);
     audio::AudioManager::Get().StartMusic(true);
     GameApp::OnLoaded();
@@ -317,7 +319,7 @@ void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
     static_cast<WyrApp*>(app)->linksOpen_ = true;
 }
 
-void WyrApp::ReadTablesAhead()
+void WyrApp::WarmUpAhead()
 {
     const auto* loading =
         dynamic_cast<const gameflow::LoadingState*>(gameflow::GameFlowManager::Get().GetCurrentState());
@@ -330,11 +332,12 @@ void WyrApp::ReadTablesAhead()
         return;
     if (auto* policy = dynamic_cast<WyrSysOpt*>(hom::HOMSysOpt::Get()))
         policy->ReadTableShare();
+    pictures_.DecodeShare();
 }
 
 bool WyrApp::Tick()
 {
-    ReadTablesAhead();
+    WarmUpAhead();
     if (!IsStartingUp() && linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     const bool running = GameApp::Tick();
@@ -364,6 +367,8 @@ bool WyrApp::Shutdown()
         WyrGuide::Get().Close();
     hom::HOMHelpUI::Destroy();
     hom::HOMJournalUI::Destroy();
+    // A start that ended before its hand-over still holds them.
+    pictures_.Release();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
     // A later start in this process mounts the archives it finds then.

@@ -1,9 +1,10 @@
-// The design tables read ahead on the loading screen, through the game's
-// own start: each frame before the hand-over reads at most a share of them,
-// never while the preload worker runs, before the first boot page or in the
-// frame that hands over, and each file once. A table whose file is broken
-// is logged at that one read, and the start still reaches the menu. Each
-// case needs a process of its own: the tables are read once a process.
+// The design tables and the screens' pictures read ahead on the loading
+// screen, through the game's own start: each frame before the hand-over
+// reads at most a share of the tables, never while the preload worker runs,
+// before the first boot page or in the frame that hands over, and each file
+// once. A table whose file is broken is logged at that one read, and the
+// start still reaches the menu. Each case needs a process of its own: the
+// tables are read, and the pictures stay registered, once a process.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/res/res_man.h"
 #include "game/app/wyr_table_warm_up.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
@@ -163,6 +165,34 @@ TEST_F(WyrTableWarmUpProcessTest, ABrokenTableIsLoggedAtItsOneReadAndTheMenuCome
                 named.insert(i);
     ASSERT_EQ(named.size(), 1u) << "the broken table is read and logged in one frame";
     EXPECT_LT(*named.begin(), handOver);
+}
+
+// The pictures of the menu's and the play screen's layouts are decoded
+// before the frame that builds those screens.
+TEST_F(WyrTableWarmUpProcessTest, TheScreensPicturesAreDecodedBeforeTheHandOver)
+{
+    // The menu's background and a picture only the play screen's
+    // inventory bar names.
+    const char* const pictures[] = {"images/menu_bg.png", "ui/inv_slot.png"};
+    std::vector<std::string> notAhead;
+    bool sawHandOverNext = false;
+    Player player;
+    ThroughBootToMenu(player, [&] {
+        auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
+        if (!loading || loading->phase != 4)
+            return loading == nullptr || loading->phase > 4;
+        sawHandOverNext = true;
+        for (const char* name : pictures) {
+            const res::MRWResourceFile* found = res::ResMan::Get().FindResource(name);
+            if (!found || found->state.load() != res::kStateReady)
+                notAhead.push_back(name);
+        }
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    ASSERT_TRUE(sawHandOverNext) << "the loading screen stood in phase 4 after a frame";
+    EXPECT_TRUE(notAhead.empty()) << notAhead.front() << " is decoded in the hand-over's frame";
 }
 
 } // namespace
