@@ -9,6 +9,7 @@
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/app/wyr_table_warm_up.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "platform/luaplus/lua_state.h"
@@ -74,7 +75,8 @@ size_t WyrPictureWarmUp::DecodeShare()
         return 0;
     if (!listed_)
         List();
-    const size_t share = (names_.size() + kShares - 1) / kShares;
+    const size_t shares = WyrTableWarmUp::kShares;
+    const size_t share = (names_.size() + shares - 1) / shares;
     const size_t end = std::min(names_.size(), next_ + share);
     const size_t decoded = end - next_;
     for (; next_ < end; ++next_)

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures that the layouts of the game's two largest screens (the
 // main menu and the play screen) name, decoded on the loading screen ahead
-// of the hand-over, a share a frame, so that building those screens in the
+// of the hand-over, a share a frame as the design tables are read
+// (WyrTableWarmUp::kShares), so that building those screens in the
 // hand-over's frame finds them decoded. A picture stays registered with its
 // data once decoded; the warm-up holds each until the hand-over is over,
 // then lets it go as a screen does.
@@ -15,9 +16,6 @@ class Image;
 
 class WyrPictureWarmUp {
 public:
-    // The loading screen's frames free of its preload worker before the
-    // hand-over (as the design tables count them).
-    static constexpr size_t kShares = 3;
     // Layouts nest their widgets' tables this deep at most; a deeper table
     // is logged and not looked into.
     static constexpr int32_t kMaxDepth = 32;
@@ -30,7 +28,6 @@ public:
     size_t DecodeShare();
     // Lets every held picture go.
     void Release();
-    const std::vector<std::string>& Names() const { return names_; }
 
 private:
     // The picture files each layout names, once each, in layout order.
