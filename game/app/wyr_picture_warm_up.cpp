@@ -31,16 +31,38 @@ bool IsPictureName(const std::string& name)
                        [&tail](const char* extension) { return tail == extension; });
 }
 
-void Collect(const std::string& file, const luaplus::Value& table, int32_t depth, std::vector<std::string>& names)
+// One layout's walk: what it may still visit, and whether it said why it
+// stopped short.
+struct Walk {
+    const char* file;
+    size_t entriesLeft = WyrPictureWarmUp::kMaxEntries;
+    bool warned = false;
+
+    void Stop(const std::string& why)
+    {
+        if (!warned)
+            LOG_MSG(util::MSG_WARNING, "wyr_app") << file << ": " << why << "; its other pictures are decoded later";
+        warned = true;
+    }
+};
+
+// The picture files the table names at any depth, once each.
+void Collect(Walk& walk, const luaplus::Value& table, int32_t depth, std::vector<std::string>& names)
 {
     if (depth > WyrPictureWarmUp::kMaxDepth) {
-        LOG_MSG(util::MSG_WARNING, "wyr_app")
-            << file << ": tables nested deeper than " << WyrPictureWarmUp::kMaxDepth << " are not looked into";
+        walk.Stop("tables nested deeper than " + std::to_string(WyrPictureWarmUp::kMaxDepth) +
+                  " are not looked into");
         return;
     }
     for (const luaplus::Value::Pair& pair : table.Pairs()) {
+        if (walk.entriesLeft == 0) {
+            walk.Stop("entries past the first " + std::to_string(WyrPictureWarmUp::kMaxEntries) +
+                      " are not looked into");
+            return;
+        }
+        --walk.entriesLeft;
         if (pair.value.IsTable()) {
-            Collect(file, pair.value, depth + 1, names);
+            Collect(walk, pair.value, depth + 1, names);
             continue;
         }
         const std::string name = pair.value.IsString() ? pair.value.ToString() : std::string();
@@ -64,7 +86,8 @@ void WyrPictureWarmUp::List()
         // A layout that does not load is reported when its screen is built.
         if (!state || !script::LoadScriptFile(*state, layout))
             continue;
-        Collect(layout, script::GetGlobal(state.get(), "Panel"), 1, names_);
+        Walk walk{layout};
+        Collect(walk, script::GetGlobal(state.get(), "Panel"), 1, names_);
     }
 }
 

@@ -16,9 +16,11 @@ class Image;
 
 class WyrPictureWarmUp {
 public:
-    // Layouts nest their widgets' tables this deep at most; a deeper table
-    // is logged and not looked into.
+    // A layout's walk for picture names looks this deep and at this many
+    // entries at most (a table that holds itself would be walked without
+    // end); past either it logs once and stops.
     static constexpr int32_t kMaxDepth = 32;
+    static constexpr size_t kMaxEntries = 100000;
 
     WyrPictureWarmUp();
     ~WyrPictureWarmUp();

@@ -6,6 +6,7 @@
 // start still reaches the menu. Each case needs a process of its own: the
 // tables are read, and the pictures stay registered, once a process.
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "game/app/wyr_table_warm_up.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -88,6 +90,20 @@ protected:
         return player.frames;
     }
 
+    // The build's program folder as loose files (which replace the
+    // archive's only while there is no archive), with one file rewritten.
+    static fs::path LooseFolder(const testkit::TempDir& scratch, const std::string& file, const std::string& text)
+    {
+        const fs::path bin = QUILLFEN_BIN_DIR;
+        const fs::path program = scratch.Join("program");
+        fs::create_directories(program);
+        LinkTree(bin, program, {"wy.arc"});
+        LinkTree(bin.parent_path() / "demo-stage", program, {});
+        fs::remove(program / file);
+        EXPECT_TRUE((std::ofstream(program / file) << text).good());
+        return program;
+    }
+
     // The frame in which the loading screen handed over to the game.
     static size_t HandOver(const std::vector<Frame>& frames)
     {
@@ -143,17 +159,8 @@ TEST_F(WyrTableWarmUpProcessTest, TheTablesAreReadAShareAFrameBetweenThePreloads
 // the menu comes all the same.
 TEST_F(WyrTableWarmUpProcessTest, ABrokenTableIsLoggedAtItsOneReadAndTheMenuComes)
 {
-    const fs::path bin = QUILLFEN_BIN_DIR;
     testkit::TempDir scratch;
-    const fs::path program = scratch.Join("program");
-    fs::create_directories(program);
-    // Loose files replace the archive's only while there is no archive.
-    LinkTree(bin, program, {"wy.arc"});
-    LinkTree(bin.parent_path() / "demo-stage", program, {});
-    const fs::path broken = program / "infos/hints.lua";
-    fs::remove(broken);
-    ASSERT_TRUE((std::ofstream(broken) << "Hints = { { Name = ").good());
-    testkit::WorkingFolder cwd(program.string());
+    testkit::WorkingFolder cwd(LooseFolder(scratch, "infos/hints.lua", "Hints = { { Name = ").string());
 
     const std::vector<Frame> frames = StartToMenu();
     const size_t handOver = HandOver(frames);
@@ -193,6 +200,25 @@ TEST_F(WyrTableWarmUpProcessTest, TheScreensPicturesAreDecodedBeforeTheHandOver)
     EXPECT_EQ(Play(player), 0);
     ASSERT_TRUE(sawHandOverNext) << "the loading screen stood in phase 4 after a frame";
     EXPECT_TRUE(notAhead.empty()) << notAhead.front() << " is decoded in the hand-over's frame";
+}
+
+// The menu's layout with a table that holds itself twice over: the walk for
+// its pictures stops at its bound, says so once, and the menu comes.
+TEST_F(WyrTableWarmUpProcessTest, ALayoutThatHoldsItselfIsWalkedWithinItsBound)
+{
+    std::ifstream shipped(fs::path(QUILLFEN_BIN_DIR).parent_path() / "demo-stage/ui/main_menu.ui");
+    std::string layout(std::istreambuf_iterator<char>(shipped), {});
+    ASSERT_FALSE(layout.empty());
+    layout += "local loop = {}\nloop.a = loop\nloop.b = loop\nPanel.Loop = loop\n";
+    testkit::TempDir scratch;
+    testkit::WorkingFolder cwd(LooseFolder(scratch, "ui/main_menu.ui", layout).string());
+    testkit::LogCapture capture;
+
+    StartToMenu();
+    EXPECT_EQ(capture.Count("ui/main_menu.ui: tables nested deeper than", util::MSG_WARNING) +
+                  capture.Count("ui/main_menu.ui: entries past the first", util::MSG_WARNING),
+              1)
+        << capture.All();
 }
 
 } // namespace
