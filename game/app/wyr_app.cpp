@@ -21,6 +21,8 @@
 #include "engine/cutscene/dialogs/dialog_scene_data.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading/boot_loader.h"
+#include "engine/gameflow/loading/loading_state.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/gameflow/transitions/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
@@ -36,6 +38,7 @@
 #include "engine/vfs/vfs.h"
 #include "game/app/wyr_entry.h"
 #include "game/app/wyr_link_answers.h"
+#include "game/app/wyr_sys_opt.h"
 #include "game/data/wyr_achievements.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/journal/wyr_guide.h"
@@ -228,6 +231,8 @@ void WyrApp::OnLoaded()
         return;
     }
     SetupMainMenu();
+    // The screens hold their pictures now.
+    pictures_.Release();
     SetVersion(0, 0);
     audio::AudioManager::Get().StartMusic(true);
     GameApp::OnLoaded();
@@ -314,8 +319,25 @@ void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
     static_cast<WyrApp*>(app)->linksOpen_ = true;
 }
 
+void WyrApp::WarmUpAhead()
+{
+    const auto* loading =
+        dynamic_cast<const gameflow::LoadingState*>(gameflow::GameFlowManager::Get().GetCurrentState());
+    // Seen in phase 4 before the frame, it hands over in it. The boot
+    // pages' phase waits for its first page, which is the first frame the
+    // player sees.
+    if (!loading || loading->phase < 1 || loading->phase > 3 || loading->worker)
+        return;
+    if (loading->phase == 1 && !(loading->bootLoader && loading->bootLoader->CurrentPage()))
+        return;
+    if (auto* policy = dynamic_cast<WyrSysOpt*>(hom::HOMSysOpt::Get()))
+        policy->ReadTableShare();
+    pictures_.DecodeShare();
+}
+
 bool WyrApp::Tick()
 {
+    WarmUpAhead();
     if (!IsStartingUp() && linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     const bool running = GameApp::Tick();
@@ -345,6 +367,8 @@ bool WyrApp::Shutdown()
         WyrGuide::Get().Close();
     hom::HOMHelpUI::Destroy();
     hom::HOMJournalUI::Destroy();
+    // A start that ended before its hand-over still holds them.
+    pictures_.Release();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
     // A later start in this process mounts the archives it finds then.

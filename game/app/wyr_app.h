@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/game_application.h"
+#include "game/app/wyr_picture_warm_up.h"
 
 namespace app { class LinksShell; }
 namespace vfs { class Archive; }
@@ -51,7 +52,8 @@ public:
     // The settings screens, the popups' dimmer, the menu's buttons and the
     // links panel's popups.
     void SetupMainMenu() override;
-    // The frame, and the links panel while one of its panels is open.
+    // The frame, and the links panel while one of its panels is open; while
+    // loading, a share of the design tables and pictures first (WarmUpAhead).
     bool Tick() override;
 
     // The game's screens: the main menu, which starts and continues the
@@ -85,6 +87,11 @@ public:
     bool StartFailed() const { return startFailed_; }
 
 private:
+    // A share of the design tables and of the screens' pictures, read before
+    // the frame while the loading screen has not handed over: not beside its
+    // preload worker, which reads files of its own, nor in the frame that
+    // hands over.
+    void WarmUpAhead();
     // Logs and tells the player that one of the game's files is missing or
     // damaged; the caller then ends the start.
     void ReportDamagedFile(const std::string& file);
@@ -99,4 +106,5 @@ private:
     std::vector<const vfs::Archive*> mountedArchives_;
     bool collectorsEdition_ = false;
     bool startFailed_ = false;
+    WyrPictureWarmUp pictures_;
 };

@@ -2,9 +2,7 @@
 
 #include "engine/app/game_application.h"
 #include "engine/lang/str_man.h"
-#include "engine/guide/guide_data.h"
 #include "engine/script/script_constants.h"
-#include "engine/tutorial/tutorial_data.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -23,26 +21,9 @@
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/presentation/hom_cutscene_bars.h"
-#include "hom/tables/action_data.h"
-#include "hom/tables/items/combination_data.h"
-#include "hom/tables/items/difficulty_set.h"
-#include "hom/tables/effects/complex_gears_data.h"
-#include "hom/tables/effects/complex_light_data.h"
-#include "hom/tables/effects/unified_environment_data.h"
-#include "hom/tables/story/help_data.h"
-#include "hom/tables/story/hint_data.h"
-#include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
-#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
-#include "hom/tables/presentation/noninteractive_scenes_data.h"
-#include "hom/tables/items/prerequisite_data.h"
-#include "hom/tables/presentation/presentation_data.h"
-#include "hom/tables/minigames/recipe_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/presentation/sound_data.h"
-#include "hom/tables/story/story_data.h"
-#include "hom/tables/presentation/video_data.h"
 
 void WyrSysOpt::Init()
 {
@@ -91,63 +72,9 @@ void WyrSysOpt::OnDataLoaded()
     // The ink splashes of the room changes draw the pictures their rows
     // name; the engine's default circle is not part of the game.
     vfx::SplashCircleImage.clear();
+    tables_.ReadRest();
     const uint32_t items = hom::ItemData::Get().Records().Count();
     const uint32_t rooms = hom::RoomData::Get().Records().Count();
-    hom::ItemStateData::Get();
-    hom::RoomFrameData::Get();
-    hom::ZoomData::Get();
-    hom::ScrollData::Get();
-    hom::ItemListData::Get();
-    hom::ItemGroupData::Get();
-    hom::InventoryGroupData::Get();
-    hom::CombinationData::Get();
-    hom::RecipeData::Get();
-    hom::ComboItemAnimData::Get();
-    hom::ItemAnimData::Get();
-    hom::PrerequisiteData::Get();
-    hom::HOHintPrerequisiteData::Get();
-    hom::InteractiveItemData::Get();
-    hom::InteractiveSceneData::Get();
-    hom::LayoutItemLinkData::Get();
-    hom::ItemSoundData::Get();
-    hom::SimpleSoundMapData::Get();
-    hom::AmbientData::Get();
-    hom::ActionData::Get();
-    hom::ActionTriggerData::Get();
-    hom::ActionEffectData::Get();
-    hom::ActionSequenceData::Get();
-    hom::HintData::Get();
-    hom::GlobalHintData::Get();
-    hom::HintActionData::Get();
-    hom::HelpData::Get();
-    guide::GuideEntryData::Get();
-    guide::GuideChapterData::Get();
-    guide::GuideImageData::Get();
-    hom::ChapterData::Get();
-    hom::GoalData::Get();
-    hom::JournalData::Get();
-    hom::StorySummaryData::Get();
-    hom::MinigameData::Get();
-    hom::MinigameTransitionData::Get();
-    hom::MinigameIndicatorData::Get();
-    hom::CombiLockDisplayData::Get();
-    hom::RoomTransitionData::Get();
-    hom::EffectData::Get();
-    hom::SnowData::Get();
-    hom::EyesFXData::Get();
-    hom::CursorFXData::Get();
-    vfx::VFXUniEnvData::Get();
-    hom::ComplexGearsData::Get();
-    hom::ComplexLightData::Get();
-    hom::VideoAnimData::Get();
-    hom::NonInteractiveScenesData::Get();
-    hom::VideoOverlayData::Get();
-    hom::VideoSyncData::Get();
-    hom::HOMDifficultySet::Get();
-    tutorial::TutorialData::Get();
-    WyrCollectiblesData::Get();
-    WyrInkblotTransitionData::Get();
-    JournalCharactersData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }
 

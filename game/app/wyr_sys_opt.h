@@ -1,11 +1,13 @@
 #pragma once
 // The game's policy object. Besides the layer's stages it reads the design
-// tables as soon as loading is done, so that the first room does not wait
-// on them and a broken table shows in the log at start-up. It is also the
-// engine console's command table from its registration stage to its last
-// stage; unless developer mode is on, only "debug" and "notify" act.
+// tables by the time loading is done (a share at a time ahead of it), so
+// that the first room does not wait on them and a broken table shows in
+// the log at start-up. It is also the engine console's command table from
+// its registration stage to its last stage; unless developer mode is on,
+// only "debug" and "notify" act.
 #include <optional>
 
+#include "game/app/wyr_table_warm_up.h"
 #include "hom/startup/hom_console.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -35,7 +37,12 @@ public:
     void Shutdown() override;
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
+    // The framework's registrations, the game's own, then the design
+    // tables not read ahead yet.
     void OnDataLoaded() override;
+    // The next share of the design tables, read ahead of the hand-over; the
+    // number read.
+    size_t ReadTableShare() { return tables_.ReadShare(); }
     // An item taken from the inventory bar combines with another one in the
     // bar when it is dropped on that one's slot: the hall's key is made so.
     bool AllowsCarriedCombination() override { return true; }
@@ -107,4 +114,5 @@ private:
     static void RegisterRoomTransitions();
 
     std::optional<float> hintMessageTime_;
+    WyrTableWarmUp tables_;
 };
