@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/res/decode_ahead_batch.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
 #include "engine/ui/ui_manager.h"
@@ -181,7 +182,12 @@ bool HOMRoom::Load(const std::string& roomName)
     ApplyEnvironment(true);
 
     RoomScene read;
+    // Lives to the end of the load, when the layers' pictures are open.
+    res::DecodeAheadBatch pictures;
     if (ReadRoomScene(scene, read, DeveloperNameChecks(embedded))) {
+        for (const RoomLayerRecord& layer : read.layers)
+            if (const std::string picture = LayerPictureFile(layer, folder); !picture.empty())
+                pictures.Add(picture);
         width = read.width;
         height = read.height;
         invWidth = 1.0f / static_cast<float>(width);

@@ -134,6 +134,19 @@ std::string JoinFolder(const std::string& folder, const std::string& name)
     return folder.empty() ? name : folder + "/" + name;
 }
 
+std::string LayerPictureFile(const RoomLayerRecord& layer, const std::string& roomFolder)
+{
+    // The same resolution an item gives its image when it opens it.
+    if (layer.image.find('.') == std::string::npos)
+        return std::string();
+    std::string path = layer.image;
+    if (path.find('/') == std::string::npos)
+        path = roomFolder + "/" + path;
+    if (!layer.localized)
+        return path;
+    return util::ToLower(ui::UIManager::Get().language + "/" + path.substr(path.find('/') + 1));
+}
+
 std::string RoomLayoutPath(const std::string& name)
 {
     std::string path = name;

@@ -49,6 +49,11 @@ bool LoadRoomScene(const std::string& path, RoomScene& out, bool nameChecks);
 // "/" would make an absolute path of it.
 std::string JoinFolder(const std::string& folder, const std::string& name);
 
+// The picture file a layer's item opens: its image in the room's folder,
+// or in the language's folder when the layer is localized; empty for an
+// image that names a sprite rather than a file.
+std::string LayerPictureFile(const RoomLayerRecord& layer, const std::string& roomFolder);
+
 // The path of a room layout: a bare name lives in "layouts/" and gets ".lua".
 std::string RoomLayoutPath(const std::string& name);
 

@@ -7,6 +7,7 @@
 #include "platform/d3d9/format.h"
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/dds_reader.h"
+#include "platform/d3dx9/decode_ahead.h"
 #include "platform/d3dx9/image_decode.h"
 #include "platform/d3dx9/pixel_pack.h"
 
@@ -115,8 +116,13 @@ Result FillDecoded(T* texture, const uint8_t* bytes, size_t size, const Plan& pl
     // are, cut or padded to the texture's size, without a copy between.
     const bool direct = plan.levels == 1 && (!scaled || plan.filter == Filter::None);
     DecodedImage decoded;
-    if (const Result r = DecodeImage(bytes, size, &decoded, scaled ? 1 : plan.levels); Failed(r))
-        return r;
+    const uint32_t levels = scaled ? 1 : plan.levels;
+    Result decodedResult = Result::Ok;
+    // Pixels decoded ahead hold one level.
+    if (levels != 1 || !DecodeAhead::Instance().Take(bytes, size, &decoded, &decodedResult))
+        decodedResult = DecodeImage(bytes, size, &decoded, levels);
+    if (Failed(decodedResult))
+        return decodedResult;
     for (uint32_t face = 0; face < plan.faces; ++face) {
         PixelLevel pixels;
         for (uint32_t level = 0; level < plan.levels; ++level) {
