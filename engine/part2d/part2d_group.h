@@ -144,6 +144,7 @@ private:
     };
 
     Part2DParticle* TakeFreeSlot();
+    size_t IndexOf(const Part2DParticle& particle) const { return static_cast<size_t>(&particle - slots.data()); }
     void Kill(Part2DParticle& particle);
     void ApplyBlockers();
     void ReadForces(const luaplus::Value& list, const Part2DRescale* rescale);
@@ -151,6 +152,10 @@ private:
 
     Part2DSystem* system;
     std::vector<Part2DParticle> slots;
+    // Slot i's alive flag again, set and cleared with it: the passes over
+    // the pool read these few bytes and skip free slots without loading
+    // them, which matters once the pool has fallen out of the cache.
+    std::vector<uint8_t> live;
     int32_t capacity = 0;
     int32_t liveCount = 0;
     int32_t nextSlot = 0;
