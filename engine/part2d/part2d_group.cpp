@@ -63,6 +63,7 @@ void Part2DGroup::BuildColourRamp()
     const math::Vec4 tint = system ? system->GetColour() : math::Vec4(1.0f, 1.0f, 1.0f, 1.0f);
     if (colourKeys.empty()) {
         ramp.fill(Pack(tint));
+        rampUniform = true;
         return;
     }
     const int32_t n = static_cast<int32_t>(colourKeys.size());
@@ -80,6 +81,7 @@ void Part2DGroup::BuildColourRamp()
     const uint32_t last = Pack(Tinted(colourKeys.back(), tint));
     for (int32_t i = n * step; i < kRampSize; ++i)
         ramp[static_cast<size_t>(i)] = last;
+    rampUniform = std::all_of(ramp.begin(), ramp.end(), [&](uint32_t c) { return c == ramp[0]; });
 }
 
 Part2DParticle* Part2DGroup::TakeFreeSlot()

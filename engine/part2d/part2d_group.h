@@ -163,6 +163,10 @@ private:
     std::string imageName;
     ui::UISprite sprite;
     std::array<uint32_t, kRampSize> ramp;
+    // Every ramp entry is the same colour (no keys, or equal ones): the
+    // draw then reads one entry instead of a line of the ramp per particle,
+    // which is a cache miss for each once the groups are many.
+    bool rampUniform = true;
     std::array<Blocker, kMaxBlockers> blockers;
     int32_t blockerCount = 0;
     std::unique_ptr<PartDie> death;

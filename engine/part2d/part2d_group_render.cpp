@@ -46,6 +46,7 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
     const float stretch = StretchSpeed;
     const ui::SpriteInstance* animation = sprite.instance;
     const uint32_t* colours = ramp.data();
+    const bool oneColour = rampUniform;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!live[i])
             continue;
@@ -54,7 +55,8 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
         const math::Vec2 size = (particle.birthSize + particle.sizeChange * p) * scale;
         const math::Vec2 centre = (particle.position - at) * scale;
         const math::Vec2 halfLength = particle.direction * ((stretch * particle.speed + size.y) * 0.5f);
-        const uint32_t colour = colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
+        const uint32_t colour =
+            oneColour ? colours[0] : colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
         if (animation)
             animation->GetFrameUVAtTime(particle.animTime, uv0, uv1);
         pending += Graphics::BuildLineQuad(centre - halfLength, centre + halfLength, size.x * 0.5f, colour, colour,
