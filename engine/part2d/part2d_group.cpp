@@ -1,5 +1,6 @@
 #include "engine/part2d/part2d_group.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/colour.h"
@@ -52,6 +53,7 @@ void Part2DGroup::SetCapacity(int32_t n)
 {
     capacity = n > 0 ? n : 0;
     slots.assign(static_cast<size_t>(capacity), Part2DParticle());
+    live.assign(static_cast<size_t>(capacity), 0);
     liveCount = 0;
     nextSlot = 0;
 }
@@ -61,6 +63,7 @@ void Part2DGroup::BuildColourRamp()
     const math::Vec4 tint = system ? system->GetColour() : math::Vec4(1.0f, 1.0f, 1.0f, 1.0f);
     if (colourKeys.empty()) {
         ramp.fill(Pack(tint));
+        rampUniform = true;
         return;
     }
     const int32_t n = static_cast<int32_t>(colourKeys.size());
@@ -78,6 +81,7 @@ void Part2DGroup::BuildColourRamp()
     const uint32_t last = Pack(Tinted(colourKeys.back(), tint));
     for (int32_t i = n * step; i < kRampSize; ++i)
         ramp[static_cast<size_t>(i)] = last;
+    rampUniform = std::all_of(ramp.begin(), ramp.end(), [&](uint32_t c) { return c == ramp[0]; });
 }
 
 Part2DParticle* Part2DGroup::TakeFreeSlot()
@@ -86,7 +90,7 @@ Part2DParticle* Part2DGroup::TakeFreeSlot()
         return nullptr;
     for (int32_t i = 0; i < capacity; ++i) {
         const int32_t at = (nextSlot + i) % capacity;
-        if (!slots[static_cast<size_t>(at)].alive) {
+        if (!live[static_cast<size_t>(at)]) {
             nextSlot = at;
             return &slots[static_cast<size_t>(at)];
         }
@@ -105,6 +109,7 @@ Part2DParticle* Part2DGroup::EmitParticle(const math::Vec2& position)
     particle->birthSize = random.RangeVec2(SizeFromMin, SizeFromMax);
     particle->sizeChange = LockSize ? math::Vec2() : random.RangeVec2(SizeToMin, SizeToMax) - particle->birthSize;
     particle->alive = true;
+    live[IndexOf(*particle)] = 1;
     particle->dying = false;
     particle->animTime = 0.0f;
 
@@ -191,6 +196,7 @@ bool Part2DGroup::TickGenerator(float dt, bool peek)
 void Part2DGroup::Kill(Part2DParticle& particle)
 {
     particle.alive = false;
+    live[IndexOf(particle)] = 0;
     --liveCount;
     if (death)
         death->OnDeath(particle);
@@ -212,9 +218,10 @@ bool Part2DGroup::Update(float dt)
         force->Apply(origin, slots, dt);
     const bool animated = sprite.instance != nullptr;
     const float cycle = animated ? sprite.GetDuration() : 0.0f;
-    for (Part2DParticle& particle : slots) {
-        if (!particle.alive)
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!live[i])
             continue;
+        Part2DParticle& particle = slots[i];
         particle.life.Advance(dt);
         // A life that is not a number ends too.
         if (!(particle.life.remaining >= 0.0f))
@@ -243,9 +250,10 @@ void Part2DGroup::ApplyBlockers()
 {
     for (int32_t b = 0; b < blockerCount; ++b) {
         const Blocker& blocker = blockers[static_cast<size_t>(b)];
-        for (Part2DParticle& particle : slots) {
-            if (!particle.alive)
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (!live[i])
                 continue;
+            Part2DParticle& particle = slots[i];
             math::Vec2 d = blocker.centre - particle.position;
             const float distanceSq = math::Dot(d, d);
             if (!(distanceSq < blocker.radiusSq))
@@ -261,15 +269,17 @@ void Part2DGroup::Clear()
 {
     for (Part2DParticle& particle : slots)
         particle.alive = false;
+    std::fill(live.begin(), live.end(), uint8_t{0});
     liveCount = 0;
     nextSlot = 0;
 }
 
 bool Part2DGroup::HitTest(const math::Vec2& point, bool kill)
 {
-    for (Part2DParticle& particle : slots) {
-        if (!particle.alive)
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!live[i])
             continue;
+        Part2DParticle& particle = slots[i];
         const math::Vec2 half = (particle.birthSize + particle.sizeChange * particle.life.GetProgress()) * 0.5f;
         if (point.x >= particle.position.x - half.x && point.x <= particle.position.x + half.x &&
             point.y >= particle.position.y - half.y && point.y <= particle.position.y + half.y) {

@@ -144,6 +144,7 @@ private:
     };
 
     Part2DParticle* TakeFreeSlot();
+    size_t IndexOf(const Part2DParticle& particle) const { return static_cast<size_t>(&particle - slots.data()); }
     void Kill(Part2DParticle& particle);
     void ApplyBlockers();
     void ReadForces(const luaplus::Value& list, const Part2DRescale* rescale);
@@ -151,6 +152,10 @@ private:
 
     Part2DSystem* system;
     std::vector<Part2DParticle> slots;
+    // Slot i's alive flag again, set and cleared with it: the passes over
+    // the pool read these few bytes and skip free slots without loading
+    // them, which matters once the pool has fallen out of the cache.
+    std::vector<uint8_t> live;
     int32_t capacity = 0;
     int32_t liveCount = 0;
     int32_t nextSlot = 0;
@@ -158,6 +163,10 @@ private:
     std::string imageName;
     ui::UISprite sprite;
     std::array<uint32_t, kRampSize> ramp;
+    // Every ramp entry is the same colour (no keys, or equal ones): the
+    // draw then reads one entry instead of a line of the ramp per particle,
+    // which is a cache miss for each once the groups are many.
+    bool rampUniform = true;
     std::array<Blocker, kMaxBlockers> blockers;
     int32_t blockerCount = 0;
     std::unique_ptr<PartDie> death;

@@ -39,17 +39,26 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
     };
     math::Vec2 uv0 = kUvMin;
     math::Vec2 uv1 = kUvMax;
-    for (const Part2DParticle& particle : slots) {
-        if (!particle.alive)
+    // Read once: the vertices written below could alias any member or the
+    // view as far as the compiler knows, which would reload them for every
+    // particle.
+    const math::Vec2 at = view;
+    const float stretch = StretchSpeed;
+    const ui::SpriteInstance* animation = sprite.instance;
+    const uint32_t* colours = ramp.data();
+    const bool oneColour = rampUniform;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!live[i])
             continue;
+        const Part2DParticle& particle = slots[i];
         const float p = particle.life.GetProgress();
         const math::Vec2 size = (particle.birthSize + particle.sizeChange * p) * scale;
-        const math::Vec2 centre = (particle.position - view) * scale;
-        const math::Vec2 halfLength = particle.direction * ((StretchSpeed * particle.speed + size.y) * 0.5f);
-        const uint32_t colour = ramp[static_cast<size_t>(std::clamp(static_cast<int32_t>(p * kRampSize), 0,
-                                                                    kRampSize - 1))];
-        if (sprite.instance)
-            sprite.instance->GetFrameUVAtTime(particle.animTime, uv0, uv1);
+        const math::Vec2 centre = (particle.position - at) * scale;
+        const math::Vec2 halfLength = particle.direction * ((stretch * particle.speed + size.y) * 0.5f);
+        const uint32_t colour =
+            oneColour ? colours[0] : colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
+        if (animation)
+            animation->GetFrameUVAtTime(particle.animTime, uv0, uv1);
         pending += Graphics::BuildLineQuad(centre - halfLength, centre + halfLength, size.x * 0.5f, colour, colour,
                                            uv0, uv1, vertices + pending);
         if (pending + Graphics::kQuadVertexCount > Graphics::kQuadVertexCapacity)
