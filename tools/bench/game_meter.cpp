@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <SDL2/SDL.h>
 
 #include "engine/dx9/dx9_graphics.h"
@@ -74,7 +76,10 @@ void QuitGame()
 
 int RunGameMetered(const char* workload, gameflow::FlowRelay& meter, bool (*finished)(const gameflow::FlowRelay&))
 {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / (std::string("quillfen-bench-") + workload);
+    // Named for this process, so that a run beside another never clears the
+    // other's user folder under it.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       (std::string("quillfen-bench-") + workload + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "run");
     setenv("XDG_DATA_HOME", data.c_str(), 1);

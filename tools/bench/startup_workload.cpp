@@ -402,7 +402,10 @@ int RunStartup(const std::vector<std::string>&)
 
     std::error_code ignored;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quillfen-bench-startup";
+    // Named for this process (its children inherit the folder through the
+    // environment), so that a run beside another never clears the other's.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("quillfen-bench-startup-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "run");
     setenv("XDG_DATA_HOME", data.c_str(), 1);
