@@ -53,13 +53,10 @@ Image* Dx9Graphics::LoadImage(const std::string& requested)
     }
     std::string name = requested;
     std::string extension = LowerAscii(name.substr(length - 3));
-    if (extension != "dds") {
-        // A compressed texture prepared beside the image is used instead.
-        const std::string ddsName = name.substr(0, length - 3) + "dds";
-        if (vfs::VFS::Instance().Exists(ddsName)) {
-            name = ddsName;
-            extension = "dds";
-        }
+    // A compressed texture prepared beside the image is used instead.
+    if (const std::string twin = vfs::VFS::Instance().CompressedTwin(name); !twin.empty()) {
+        name = twin;
+        extension = "dds";
     }
     static const char* const kImageExtensions[] = {"dds", "tga", "bmp", "jpg", "png", "ddc", "tex"};
     for (const char* imageExtension : kImageExtensions) {

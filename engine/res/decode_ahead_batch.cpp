@@ -8,15 +8,6 @@
 
 namespace res {
 
-namespace {
-
-bool EndsWithDds(const std::string& name)
-{
-    return name.size() >= 4 && util::ToLower(name.substr(name.size() - 4)) == ".dds";
-}
-
-} // namespace
-
 DecodeAheadBatch::~DecodeAheadBatch()
 {
     if (tickets_.empty())
@@ -32,13 +23,14 @@ DecodeAheadBatch::~DecodeAheadBatch()
 bool DecodeAheadBatch::Add(const std::string& file)
 {
     const std::string name = util::ToLower(file);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || EndsWithDds(name))
-        return false;
-    vfs::VFS& files = vfs::VFS::Instance();
-    if (files.Exists(name.substr(0, dot) + ".dds"))
+    const size_t length = name.size();
+    // Compressed textures, and pictures such a texture replaces, are not decoded.
+    if (length <= 3 || name[length - 4] != '.' || name.compare(length - 3, 3, "dds") == 0)
         return false;
     if (const MRWResourceFile* known = ResMan::Get().FindResource(name); known && known->state == kStateReady)
+        return false;
+    vfs::VFS& files = vfs::VFS::Instance();
+    if (!files.CompressedTwin(name).empty())
         return false;
     vfs::FileData data;
     if (!files.ReadFile(name, data) || data.Size() == 0)

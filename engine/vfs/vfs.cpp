@@ -190,6 +190,15 @@ bool VFS::Exists(const std::string& name) const
     return CheckDiskPath(name) && util::FileIO::Exists(name);
 }
 
+std::string VFS::CompressedTwin(const std::string& name) const
+{
+    const size_t length = name.size();
+    if (length <= 3 || name[length - 4] != '.' || util::ToLower(name.substr(length - 3)) == "dds")
+        return std::string();
+    const std::string twin = name.substr(0, length - 3) + "dds";
+    return Exists(twin) ? twin : std::string();
+}
+
 uint32_t VFS::FindFiles(const std::string& folder, const std::string& extension,
                         std::vector<std::string>& out) const
 {

@@ -69,6 +69,9 @@ public:
     bool ReadFile(const std::string& name, FileData& out);
     // Like ReadFile's search, without reading and without lowering the case.
     bool Exists(const std::string& name) const;
+    // The compressed texture prepared beside a picture that is not one
+    // ("a/b.png" -> "a/b.dds"), when it exists; otherwise empty.
+    std::string CompressedTwin(const std::string& name) const;
 
     // The archive entries in `folder` with `extension` (any when empty),
     // over all archives in mount order, then the content folder's files

@@ -47,7 +47,7 @@ public:
     // decoded and drops what they made.
     void Finish(const std::vector<uint64_t>& tickets);
 
-    // Requests neither taken nor finished, for the developer's view and tests.
+    // Requests neither taken nor finished (for tests).
     size_t PendingCount() const;
 
 private:
