@@ -14,9 +14,10 @@ namespace util {
 
 namespace {
 
-// Zeroed blocks of the opening size given back by files, for the next files
-// to open. Never destroyed, so that a file that goes at the program's exit
-// still finds it.
+// Blocks of the opening size given back by files, for the next files to
+// open, each with the end of the bytes its last file may have left in it
+// (the rest is zero). Never destroyed, so that a file that goes at the
+// program's exit still finds it.
 class SpareBlocks {
 public:
     static SpareBlocks& Get()
@@ -25,27 +26,35 @@ public:
         return *spares;
     }
 
-    std::unique_ptr<uint8_t[]> Take()
+    // A block, and in `used` the end of the bytes that are not zero yet.
+    std::unique_ptr<uint8_t[]> Take(uint32_t& used)
     {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (count_ > 0)
-                return std::move(blocks_[--count_]);
+            if (count_ > 0) {
+                Spare& spare = spares_[--count_];
+                used = spare.used;
+                return std::move(spare.block);
+            }
         }
+        used = 0;
         return std::unique_ptr<uint8_t[]>(new uint8_t[MemoryFile::kInitialCapacity]());
     }
     // The block must be zero beyond its first `used` bytes.
     void GiveBack(std::unique_ptr<uint8_t[]> block, uint32_t used)
     {
-        std::memset(block.get(), 0, used);
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (count_ < blocks_.size())
-            blocks_[count_++] = std::move(block);
+        if (count_ < spares_.size())
+            spares_[count_++] = {std::move(block), used};
     }
 
 private:
+    struct Spare {
+        std::unique_ptr<uint8_t[]> block;
+        uint32_t used = 0;
+    };
     std::mutex mutex_;
-    std::array<std::unique_ptr<uint8_t[]>, 4> blocks_;
+    std::array<Spare, 4> spares_;
     size_t count_ = 0;
 };
 
@@ -59,7 +68,7 @@ bool MemoryFile::Open(const std::string&, uint32_t)
     if (block_) {
         Resize(kInitialCapacity); // what the file holds stays
     } else {
-        block_ = SpareBlocks::Get().Take();
+        block_ = SpareBlocks::Get().Take(stale_);
         capacity_ = kInitialCapacity;
         KeepSizeInvariant();
     }
@@ -70,29 +79,38 @@ bool MemoryFile::Open(const std::string&, uint32_t)
 bool MemoryFile::Close()
 {
     ReleaseBlock();
-    pos_ = size_ = capacity_ = 0;
+    pos_ = size_ = capacity_ = stale_ = 0;
     open_ = false;
     return true;
 }
 
 void MemoryFile::ReleaseBlock()
 {
-    // Every byte written lies below the size, the rest of the block is
-    // still zero.
+    // Every byte written lies below the size or among the leftovers; the
+    // next file that takes the block zeroes only what it comes to look at.
     if (block_ && capacity_ == kInitialCapacity)
-        SpareBlocks::Get().GiveBack(std::move(block_), size_);
+        SpareBlocks::Get().GiveBack(std::move(block_), std::max(size_, stale_));
     block_.reset();
+}
+
+void MemoryFile::ClearStale() const
+{
+    if (stale_ > size_)
+        std::memset(block_.get() + size_, 0, stale_ - size_);
+    stale_ = 0;
 }
 
 void MemoryFile::Resize(uint32_t n)
 {
-    // Always zero-filled, so bytes past the written size read as zeros.
+    // Always zero-filled, so bytes past the written size read as zeros;
+    // the old block's leftovers past its size stay behind.
     std::unique_ptr<uint8_t[]> fresh(new uint8_t[n]());
     if (block_)
-        std::memcpy(fresh.get(), block_.get(), std::min(n, capacity_));
+        std::memcpy(fresh.get(), block_.get(), std::min(n, size_));
     ReleaseBlock();
     block_ = std::move(fresh);
     capacity_ = n;
+    stale_ = 0;
     if (pos_ >= n)
         pos_ = n ? n - 1 : 0;
     KeepSizeInvariant();
@@ -152,6 +170,8 @@ bool MemoryFile::Read(void* dest, uint32_t n)
 {
     if (uint64_t(pos_) + n > capacity_)
         return false;
+    if (pos_ + n > size_)
+        ClearStale();
     if (n)
         std::memcpy(dest, block_.get() + pos_, n);
     pos_ += n;
@@ -161,6 +181,8 @@ bool MemoryFile::Read(void* dest, uint32_t n)
 
 void MemoryFile::SetPos(uint32_t pos)
 {
+    if (pos > size_)
+        ClearStale(); // the bytes passed over become the file's zeros
     pos_ = pos < capacity_ ? pos : (capacity_ ? capacity_ - 1 : 0);
     KeepSizeInvariant();
 }
@@ -171,6 +193,7 @@ bool MemoryFile::CacheFrom(AbstractFile& source)
     ReleaseBlock();
     block_.reset(new uint8_t[n]());
     size_ = capacity_ = n;
+    stale_ = 0;
     pos_ = 0;
     if (!source.Read(block_.get(), n)) {
         LOG_MSG(MSG_ERROR, "memory_file") << "Unable to cache data!";

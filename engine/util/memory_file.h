@@ -19,9 +19,11 @@ public:
     MemoryFile& operator=(const MemoryFile&) = delete;
 
     // Name and flags are ignored: the file becomes "memory" with a 64 KB block.
-    // A few such blocks that closed files gave back are kept, zeroed again
-    // over what was written, so that files opened often (a save and the
-    // texts of its chunks) do not zero a whole fresh block each time.
+    // A few such blocks that closed files gave back are kept for the next
+    // files, so that files opened often (a save and the texts of its chunks)
+    // do not zero a whole fresh block each time; what an earlier file left
+    // in one is zeroed only where this file looks past its own bytes, and a
+    // file written from its start (a save) zeroes none of it.
     bool Open(const std::string& name, uint32_t flags) override;
     // Lets go of the block.
     bool Close() override;
@@ -46,14 +48,27 @@ public:
     // num::HashBytes of the compressed bytes. False on any zlib error.
     bool Compress(std::vector<uint8_t>& out, uint32_t& checksum) const;
 
-    const uint8_t* GetData() const { return block_.get(); }
+    // The whole block, zero past GetSize().
+    const uint8_t* GetData() const
+    {
+        if (stale_ != 0)
+            ClearStale();
+        return block_.get();
+    }
     // Writes through it stay below GetSize(): the bytes beyond stay zero.
-    uint8_t* GetData() { return block_.get(); }
+    uint8_t* GetData()
+    {
+        if (stale_ != 0)
+            ClearStale();
+        return block_.get();
+    }
     uint32_t GetCapacity() const { return capacity_; }
 
 private:
     // Lets go of the block, handing one of the opening size back for reuse.
     void ReleaseBlock();
+    // Zeroes what an earlier file left past the size.
+    void ClearStale() const;
     void Resize(uint32_t n);
     void KeepSizeInvariant();
     // Grows the block so that n bytes fit at the position; false when closed.
@@ -63,6 +78,9 @@ private:
     uint32_t pos_ = 0;
     uint32_t size_ = 0;
     uint32_t capacity_ = 0;
+    // Bytes from size_ up to here may be an earlier file's, not zeros; every
+    // look past size_ clears them first.
+    mutable uint32_t stale_ = 0;
     std::unique_ptr<uint8_t[]> block_;
 };
 

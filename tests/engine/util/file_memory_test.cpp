@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -166,6 +167,68 @@ TEST(MemoryFile, AFileOpenedAfterOthersWentHoldsOnlyZeros)
             EXPECT_EQ(std::memcmp(read.data(), zeros.data(), read.size() - 1), 0) << i;
             ASSERT_TRUE(next.Write(ones.data(), 100 * (i + 1)));
         }
+    }
+}
+
+// A file that takes the block an earlier, longer file gave back writes its
+// own few bytes; every way of looking past them shows zeros, never the
+// earlier file's bytes.
+TEST(MemoryFile, AnEarlierFilesBytesNeverShowPastTheSize)
+{
+    constexpr uint32_t kOwn = 100, kEarlier = 40000;
+    const std::vector<uint8_t> earlier(kEarlier, 0xFF), own(kOwn, 0x11);
+    // Each look leaves in `seen` the file's bytes from 0 up to `end`.
+    const struct {
+        const char* look;
+        uint32_t end;
+        void (*run)(MemoryFile& file, std::vector<uint8_t>& seen, uint32_t end);
+    } cases[] = {
+        {"a read across the size", 1000,
+         [](MemoryFile& f, std::vector<uint8_t>& seen, uint32_t end) {
+             f.SetPos(0);
+             ASSERT_TRUE(f.Read(seen.data(), end));
+         }},
+        {"a position past the size, read back", 20000,
+         [](MemoryFile& f, std::vector<uint8_t>& seen, uint32_t end) {
+             f.SetPos(end);
+             ASSERT_EQ(f.GetSize(), end);
+             f.SetPos(0);
+             ASSERT_TRUE(f.Read(seen.data(), end));
+         }},
+        {"a write past the size", 30010,
+         [](MemoryFile& f, std::vector<uint8_t>& seen, uint32_t end) {
+             const uint8_t tail[10] = {};
+             f.SetPos(end - 10);
+             ASSERT_TRUE(f.Write(tail, 10));
+             f.SetPos(0);
+             ASSERT_TRUE(f.Read(seen.data(), end));
+         }},
+        {"the block itself", MemoryFile::kInitialCapacity,
+         [](MemoryFile& f, std::vector<uint8_t>& seen, uint32_t end) {
+             std::memcpy(seen.data(), f.GetData(), end);
+         }},
+        {"the file opened again", MemoryFile::kInitialCapacity - 1,
+         [](MemoryFile& f, std::vector<uint8_t>& seen, uint32_t end) {
+             ASSERT_TRUE(f.Open("", 0)); // a new block, what the file holds kept
+             f.SetPos(0);
+             ASSERT_TRUE(f.Read(seen.data(), end));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look);
+        {
+            MemoryFile first;
+            ASSERT_TRUE(first.Open("", 0));
+            ASSERT_TRUE(first.Write(earlier.data(), kEarlier));
+        }
+        MemoryFile next;
+        ASSERT_TRUE(next.Open("", 0));
+        ASSERT_TRUE(next.Write(own.data(), kOwn));
+        std::vector<uint8_t> seen(c.end, 0x55);
+        c.run(next, seen, c.end);
+        std::vector<uint8_t> expected(c.end, 0);
+        std::fill(expected.begin(), expected.begin() + kOwn, 0x11);
+        EXPECT_EQ(seen, expected);
     }
 }
 
