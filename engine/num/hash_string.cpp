@@ -110,12 +110,21 @@ uint32_t HashBytes(const void* data, size_t count)
     size_t done = 0; // the bytes multiplied in so far
     size_t i = 0;
     for (; i + kBlock <= count; i += kBlock) {
-        for (uint32_t marks = NonZeroBytes(bytes + i); marks != 0; marks &= marks - 1) {
+        uint32_t marks = NonZeroBytes(bytes + i);
+        if (marks == 0)
+            continue;
+        // The block's first non-zero byte may be far from the last one;
+        // the others are less than a block away, their powers in the table.
+        const unsigned char* block = bytes + i;
+        uint32_t last = static_cast<uint32_t>(__builtin_ctz(marks));
+        h = (h * Power(i + last + 1 - done)) ^ block[last];
+        for (marks &= marks - 1; marks != 0; marks &= marks - 1) {
             // Never zero here; the builtin spares the check for it.
-            const size_t end = i + static_cast<size_t>(__builtin_ctz(marks)) + 1;
-            h = (h * Power(end - done)) ^ bytes[end - 1];
-            done = end;
+            const auto at = static_cast<uint32_t>(__builtin_ctz(marks));
+            h = (h * kPowers[at - last]) ^ block[at];
+            last = at;
         }
+        done = i + last + 1;
     }
     h *= Power(i - done);
     for (; i < count; ++i)
