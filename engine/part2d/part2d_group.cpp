@@ -222,7 +222,9 @@ bool Part2DGroup::Update(float dt)
         if (!live[i])
             continue;
         Part2DParticle& particle = slots[i];
-        particle.life.Advance(dt);
+        // The counter is held by value, so its Advance is this subtraction;
+        // written out, the pass makes no call per particle.
+        particle.life.remaining -= dt;
         // A life that is not a number ends too.
         if (!(particle.life.remaining >= 0.0f))
             particle.dying = true;
