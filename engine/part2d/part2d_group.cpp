@@ -218,11 +218,18 @@ bool Part2DGroup::Update(float dt)
         force->Apply(origin, slots, dt);
     const bool animated = sprite.instance != nullptr;
     const float cycle = animated ? sprite.GetDuration() : 0.0f;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!live[i])
+    // The pool held in registers between deaths; a death's behaviour and
+    // callback run outside, so it is read again after each.
+    Part2DParticle* pool = slots.data();
+    const uint8_t* alive = live.data();
+    size_t count = slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!alive[i])
             continue;
-        Part2DParticle& particle = slots[i];
-        particle.life.Advance(dt);
+        Part2DParticle& particle = pool[i];
+        // The counter is held by value, so its Advance is this subtraction;
+        // written out, the pass makes no call per particle.
+        particle.life.remaining -= dt;
         // A life that is not a number ends too.
         if (!(particle.life.remaining >= 0.0f))
             particle.dying = true;
@@ -232,8 +239,12 @@ bool Part2DGroup::Update(float dt)
             if (cycle > 0.0f && particle.animTime >= cycle)
                 particle.animTime = std::fmod(particle.animTime, cycle);
         }
-        if (particle.dying)
+        if (particle.dying) {
             Kill(particle);
+            pool = slots.data();
+            alive = live.data();
+            count = slots.size();
+        }
     }
     ApplyBlockers();
     return true;

@@ -162,14 +162,17 @@ private:
     std::vector<std::unique_ptr<P2DForce>> forces;
     std::string imageName;
     ui::UISprite sprite;
-    std::array<uint32_t, kRampSize> ramp;
     // Every ramp entry is the same colour (no keys, or equal ones): the
     // draw then reads one entry instead of a line of the ramp per particle,
     // which is a cache miss for each once the groups are many.
     bool rampUniform = true;
-    std::array<Blocker, kMaxBlockers> blockers;
     int32_t blockerCount = 0;
     std::unique_ptr<PartDie> death;
+    // The big tables last, so that the fields every update and draw reads
+    // share a few cache lines instead of lying on both sides of a
+    // kilobyte of ramp.
+    std::array<Blocker, kMaxBlockers> blockers;
+    std::array<uint32_t, kRampSize> ramp;
 };
 
 } // namespace part2d

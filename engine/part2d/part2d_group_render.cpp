@@ -39,24 +39,28 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
     };
     math::Vec2 uv0 = kUvMin;
     math::Vec2 uv1 = kUvMax;
-    // Read once: the vertices written below could alias any member or the
-    // view as far as the compiler knows, which would reload them for every
-    // particle.
+    // Read once: the vertices written below, and the calls made for each
+    // particle, could change any member or the view as far as the compiler
+    // knows, which would reload them for every particle.
     const math::Vec2 at = view;
     const float stretch = StretchSpeed;
     const ui::SpriteInstance* animation = sprite.instance;
     const uint32_t* colours = ramp.data();
     const bool oneColour = rampUniform;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!live[i])
+    const uint32_t flat = colours[0];
+    const Part2DParticle* pool = slots.data();
+    const uint8_t* alive = live.data();
+    const size_t count = slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!alive[i])
             continue;
-        const Part2DParticle& particle = slots[i];
+        const Part2DParticle& particle = pool[i];
         const float p = particle.life.GetProgress();
         const math::Vec2 size = (particle.birthSize + particle.sizeChange * p) * scale;
         const math::Vec2 centre = (particle.position - at) * scale;
         const math::Vec2 halfLength = particle.direction * ((stretch * particle.speed + size.y) * 0.5f);
         const uint32_t colour =
-            oneColour ? colours[0] : colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
+            oneColour ? flat : colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
         if (animation)
             animation->GetFrameUVAtTime(particle.animTime, uv0, uv1);
         pending += Graphics::BuildLineQuad(centre - halfLength, centre + halfLength, size.x * 0.5f, colour, colour,
