@@ -110,7 +110,9 @@ public:
     virtual void TickPaused() {}
     virtual bool IsRoundComplete() = 0;
     virtual bool AllFound() { return false; }
-    virtual void UpdateProgress() = 0;
+    // Tells the interface that the progress changed; kinds with records
+    // fill its list.
+    virtual void UpdateProgress();
     // The kind finishes itself (typically solves everything).
     virtual void OnComplete() = 0;
     // A skip: completes once until the next idle tick fast-forwards the

@@ -69,6 +69,12 @@ bool HOMMinigameBase::GetStateFlags(int32_t& flags)
 
 // --- Rounds ----------------------------------------------------------------------------------
 
+void HOMMinigameBase::UpdateProgress()
+{
+    if (HOMMinigameUIBase* panel = GetUI())
+        panel->OnProgressChanged();
+}
+
 bool HOMMinigameBase::StartRound(int32_t)
 {
     Restart();

@@ -401,12 +401,6 @@ bool HOMMinigameDrawBase::IsRoundComplete()
     return false;
 }
 
-void HOMMinigameDrawBase::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
-}
-
 void HOMMinigameDrawBase::OnComplete()
 {
     if (IsEndEffectActive(false))

@@ -33,9 +33,6 @@ constexpr const char* kLog = "hom_minigame_jigsaw";
 constexpr int32_t kMaxRotateAngles = 360;
 // A tolerance a hundred times the snap distance already covers the screen.
 constexpr float kMaxSnapSensitivity = 100.0f;
-// This game's policy answers for the carried piece on top and the reset.
-constexpr float kDragTopmostByDefault = -1.0f;
-constexpr float kResetByDefault = -1.0f;
 constexpr float kSnapDistanceFallback = 10.0f;
 
 int32_t Truncated(float value, int32_t fallback)
@@ -48,7 +45,7 @@ int32_t Truncated(float value, int32_t fallback)
 
 } // namespace
 
-HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameBase(playRoom)
+HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kTicks)
 {
     familyCode = kFamily;
     HOMInputPolicy* policy = HOMInputPolicy::Get();
@@ -57,8 +54,7 @@ HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameBase(playRo
 
 HOMMinigameJigsaw::~HOMMinigameJigsaw()
 {
-    if (dragSession)
-        HOMDragSessionSet::Get().EndSession(dragSession);
+    EndDragSession();
     DeletePieces();
 }
 
@@ -101,9 +97,8 @@ void HOMMinigameJigsaw::ReadSettings()
     enableDragReturn = flag("EnableDragReturn", -1.0f);
     constrainDragReturn = flag("ConstrainDragReturn", -1.0f);
     enableFX = flag("EnableFX", -1.0f);
-    dragTopmost = flag("DragTopmost", kDragTopmostByDefault);
+    ReadDragSettings();
     initialPlacement = flag("InitialPlacementEnabled", -1.0f);
-    enableReset = flag("EnableReset", kResetByDefault);
     dragClick = flag("DragClick", -1.0f);
 
     if (constrainDragReturn)
@@ -134,8 +129,7 @@ bool HOMMinigameJigsaw::SetData(const MinigameInfo* row)
     if (!data->ItemAnim.empty())
         SetupItemAnim(data->ItemAnim);
     CreateEndDelay(false);
-    if (room && !dragSession)
-        dragSession = HOMDragSessionSet::Get().BeginRoomSession(room, 0);
+    BeginDragSession();
     if (!itemList)
         return unbounded;
     if (RestoreState(data))

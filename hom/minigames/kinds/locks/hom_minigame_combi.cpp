@@ -105,8 +105,6 @@ void HOMMinigameCombi::Close()
     turnControls.clear();
 }
 
-void HOMMinigameCombi::Tick(float dt) { HOMMinigameBase::Tick(dt); }
-
 bool HOMMinigameCombi::ParseKindEntry(const ItemListEntry& entry)
 {
     std::string head, inner;

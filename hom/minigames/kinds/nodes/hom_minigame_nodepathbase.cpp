@@ -554,12 +554,6 @@ void HOMMinigameNodepathBase::ReportNodeResult(Node* node, bool correct)
         OnItemWrong(node->item);
 }
 
-void HOMMinigameNodepathBase::UpdateProgress()
-{
-    if (HOMMinigameUIBase* panel = GetUI())
-        panel->OnProgressChanged();
-}
-
 // --- Rounds and completion ----------------------------------------------------------------------
 
 void HOMMinigameNodepathBase::OnPathComplete()

@@ -310,12 +310,6 @@ void HOMMinigameSequencerBase::OnComplete()
     roundSolved = true;
 }
 
-void HOMMinigameSequencerBase::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
-}
-
 bool HOMMinigameSequencerBase::IsBusy() { return checkPending || HOMMinigameBase::IsBusy(); }
 
 bool HOMMinigameSequencerBase::GetItemState(HOMItem* item, int32_t& flags)

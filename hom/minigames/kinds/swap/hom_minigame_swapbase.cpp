@@ -8,7 +8,6 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -31,9 +30,6 @@ constexpr const char* kRotatorName = "__MINIGAME_ROTATOR_ITEM_";
 // A turn of one degree a click is as fine as a piece can be turned; more
 // steps would only make the hint's clicks endless.
 constexpr int32_t kMaxRotationSteps = 360;
-// This game's policy answers for the carried piece on top and the reset.
-constexpr float kDragTopmostByDefault = -1.0f;
-constexpr float kResetByDefault = -1.0f;
 
 int32_t Truncated(float value, int32_t fallback)
 {
@@ -51,12 +47,14 @@ bool TouchInput()
 
 } // namespace
 
-HOMMinigameSwapBase::HOMMinigameSwapBase(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
+HOMMinigameSwapBase::HOMMinigameSwapBase(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kIgnored)
+{
+    familyCode = kFamily;
+}
 
 HOMMinigameSwapBase::~HOMMinigameSwapBase()
 {
-    if (dragSession)
-        HOMDragSessionSet::Get().EndSession(dragSession);
+    EndDragSession();
     DeletePieces();
     if (rotator && room)
         room->RemoveItem(rotator, true);
@@ -93,9 +91,8 @@ void HOMMinigameSwapBase::ReadSettings()
     disableToggle = flag("DisableToggle", -1.0f);
     enableFX = flag("EnableFX", -1.0f);
     dragItems = flag("DragItems", -1.0f);
-    dragTopmost = flag("DragTopmost", kDragTopmostByDefault);
+    ReadDragSettings();
     enableOnWrong = flag("EnableOnWrong", -1.0f);
-    enableReset = flag("EnableReset", kResetByDefault);
     sticky = !TouchInput() && flag("Sticky", -1.0f);
     if (sticky) {
         fadeSticky = GetCustomValue("FadeSticky", -1.0f);
@@ -105,8 +102,7 @@ void HOMMinigameSwapBase::ReadSettings()
     if (dragItems) {
         disableToggle = true;
         sticky = false;
-        if (room && !dragSession)
-            dragSession = HOMDragSessionSet::Get().BeginRoomSession(room, 0);
+        BeginDragSession();
     }
 }
 
@@ -151,10 +147,7 @@ void HOMMinigameSwapBase::Open()
 
 void HOMMinigameSwapBase::Close()
 {
-    if (dragSession) {
-        HOMDragSessionSet::Get().EndSession(dragSession);
-        dragSession = 0;
-    }
+    EndDragSession();
     DropSelection();
     DeletePieces();
     if (rotator) {

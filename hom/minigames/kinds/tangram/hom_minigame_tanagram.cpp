@@ -585,12 +585,6 @@ bool HOMMinigameTangram::IsRoundComplete()
     return false;
 }
 
-void HOMMinigameTangram::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
-}
-
 void HOMMinigameTangram::SendHome(TngPiece* piece)
 {
     if (figure)
