@@ -16,6 +16,7 @@
 // closing, hit test, saving), hom_minigame_base_items.cpp (item results
 // and queries, end effects, item animation, hints, signals, developer menu).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,11 @@ public:
     // asks.
     void PlayEndAnimation(HOMItem* item, bool correct = true);
     void ShowClickToContinue();
+    // A won round's ending, once nothing is busy: the end effect starts,
+    // the kind plays its pieces' end animations (playEnd) and the room says
+    // click to continue. True when the round is over: at once without an
+    // end effect, else when it has ended.
+    bool EndWonRound(const std::function<void()>& playEnd);
     void SetupItemAnim(const std::string& text);
     void GetItems(std::vector<HOMItem*>& out, int32_t mask, bool visibleOnly, int32_t excludeMask);
     void GetItemsEx(std::vector<HOMItem*>& out, int32_t mask, int32_t options, int32_t excludeMask);

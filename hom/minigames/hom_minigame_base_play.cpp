@@ -108,6 +108,16 @@ void HOMMinigameBase::Restart()
 
 // --- Winning, failing and skipping -----------------------------------------------------------
 
+bool HOMMinigameBase::EndWonRound(const std::function<void()>& playEnd)
+{
+    if (IsBusy())
+        return false;
+    StartEndEffect(false);
+    playEnd();
+    ShowClickToContinue();
+    return !IsEndEffectActive(false);
+}
+
 void HOMMinigameBase::Solve()
 {
     done = true;

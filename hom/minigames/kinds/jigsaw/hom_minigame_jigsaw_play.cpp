@@ -422,15 +422,12 @@ bool HOMMinigameJigsaw::IsRoundComplete()
                 return false;
         Solve();
     }
-    if (!IsBusy() && EndsWithEffect()) {
-        StartEndEffect(false);
+    if (!EndsWithEffect())
+        return false;
+    return EndWonRound([this] {
         for (const JigsawPiece* piece : pieces)
             PlayEndAnimation(piece->item, piece->correct);
-        ShowClickToContinue();
-        // Without an end effect the round is over now; with one, once it ends.
-        return !IsEndEffectActive(false);
-    }
-    return false;
+    });
 }
 
 void HOMMinigameJigsaw::Solve()

@@ -594,14 +594,10 @@ bool HOMMinigameNodepathBase::IsRoundComplete()
         return false;
     if (!done)
         Solve();
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (Node* node : nodes)
-        PlayEndAnimation(node->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (Node* node : nodes)
+            PlayEndAnimation(node->item);
+    });
 }
 
 int32_t HOMMinigameNodepathBase::HintNode(Node* node)

@@ -570,13 +570,9 @@ bool HOMMinigameSwapBase::IsRoundComplete()
         return false;
     if (!done && AllPiecesCorrect())
         WinRound();
-    if (!done || IsBusy())
+    if (!done)
         return false;
-    StartEndEffect(false);
-    OnCompleteDisplay();
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] { OnCompleteDisplay(); });
 }
 
 void HOMMinigameSwapBase::WinRound()
