@@ -170,15 +170,19 @@ void HOMMinigameSwapBase::AddEntryPieces(const ItemListEntry& entry)
         AddPiece(IndexedName(entry.item, -1, i), &entry);
 }
 
+HOMItem* HOMMinigameSwapBase::FindPieceItem(const std::string& itemName)
+{
+    HOMItem* item = room ? room->FindItem(itemName, false, nullptr) : nullptr;
+    if (room && !item)
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: Item " << itemName << " does not exist in room!";
+    return item;
+}
+
 void HOMMinigameSwapBase::AddPiece(const std::string& itemName, const ItemListEntry* entry)
 {
-    if (!room)
+    HOMItem* item = FindPieceItem(itemName);
+    if (!item)
         return;
-    HOMItem* item = room->FindItem(itemName, false, nullptr);
-    if (!item) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: Item " << itemName << " does not exist in room!";
-        return;
-    }
     SWAPPIECE_INFO* piece = NewPieceRecord();
     piece->item = item;
     item->SetActive(true);

@@ -113,6 +113,8 @@ public:
     // The entry's piece, or one piece per numbered name for a VariationC of
     // two or more.
     void AddEntryPieces(const ItemListEntry& entry);
+    // The room's item of the name; null, with a warning, when it has none.
+    HOMItem* FindPieceItem(const std::string& itemName);
     // Rotation angle and darkening on the item.
     virtual void UpdatePieceDisplay(SWAPPIECE_INFO* piece);
     virtual void ArrangePieces();
