@@ -232,6 +232,8 @@ public:
     // A flag counts 1, a number its value; the default without one, and
     // for a number that is not finite (logged).
     float GetCustomValue(const std::string& name, float fallback) const;
+    // The value as a whole number: truncated, and kept to the int32_t range.
+    int32_t GetCustomInt(const std::string& name, int32_t fallback) const;
     // Whether the row sets the parameter on: a flag, or a number above 0.
     bool GetCustomFlag(const std::string& name) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;

@@ -35,14 +35,6 @@ constexpr int32_t kMaxRotateAngles = 360;
 constexpr float kMaxSnapSensitivity = 100.0f;
 constexpr float kSnapDistanceFallback = 10.0f;
 
-int32_t Truncated(float value, int32_t fallback)
-{
-    if (value != value)
-        return fallback;
-    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
-}
-
 } // namespace
 
 HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kTicks)
@@ -74,14 +66,14 @@ void HOMMinigameJigsaw::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
-    rotateAngles = Truncated(GetCustomValue("RotateAngles", -1.0f), -1);
+    rotateAngles = GetCustomInt("RotateAngles", -1);
     if (rotateAngles > kMaxRotateAngles) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
                                          << rotateAngles << " kept to " << kMaxRotateAngles;
         rotateAngles = kMaxRotateAngles;
     }
-    shuffleType = std::max(0, Truncated(GetCustomValue("ShuffleWaypoints", 0.0f), 0));
-    snapType = std::max(0, Truncated(GetCustomValue("SnapWaypoints", 0.0f), 0));
+    shuffleType = std::max(0, GetCustomInt("ShuffleWaypoints", 0));
+    snapType = std::max(0, GetCustomInt("SnapWaypoints", 0));
     snapSensitivity = GetCustomValue("SnapSensitivity", 1.0f);
     if (!(snapSensitivity >= 0.00001f))
         snapSensitivity = 1.0f;

@@ -31,14 +31,6 @@ constexpr const char* kRotatorName = "__MINIGAME_ROTATOR_ITEM_";
 // steps would only make the hint's clicks endless.
 constexpr int32_t kMaxRotationSteps = 360;
 
-int32_t Truncated(float value, int32_t fallback)
-{
-    if (value != value)
-        return fallback;
-    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
-}
-
 bool TouchInput()
 {
     HOMInputPolicy* policy = HOMInputPolicy::Get();
@@ -76,7 +68,7 @@ void HOMMinigameSwapBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
-    rotationSteps = Truncated(GetCustomValue("EnableRotate", -1.0f), -1);
+    rotationSteps = GetCustomInt("EnableRotate", -1);
     if (rotationSteps == 1)
         rotationSteps = 4;
     if (rotationSteps > kMaxRotationSteps) {
@@ -86,7 +78,7 @@ void HOMMinigameSwapBase::ReadSettings()
     }
     darkenIncorrect = flag("DarkenIncorrect", -1.0f);
     lockCorrect = flag("LockCorrect", -1.0f);
-    alignment = Truncated(GetCustomValue("Alignment", -1.0f), -1);
+    alignment = GetCustomInt("Alignment", -1);
     useLayoutRotate = flag("UseLayoutRotate", -1.0f);
     disableToggle = flag("DisableToggle", -1.0f);
     enableFX = flag("EnableFX", -1.0f);
