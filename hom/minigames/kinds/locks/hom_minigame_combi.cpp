@@ -62,7 +62,7 @@ void HOMMinigameCombi::ReadSettings()
 {
     reverseDirection = GetCustomFlag("ReverseDirection");
     alternateDirection = GetCustomFlag("AlternateDirection");
-    initialVariation = static_cast<int32_t>(GetCustomValue("InitialVariation", -1.0f));
+    initialVariation = GetCustomInt("InitialVariation", -1);
     lockCorrect = GetCustomFlag("LockCorrect");
     altClick = GetCustomFlag("AltClick");
     combinationLock = GetCustomFlag("IsCombinationLock");

@@ -119,9 +119,9 @@ void HOMMinigameNodepathBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     PathSize = GetCustomValue("PathSize", -1.0f);
-    PathLayer = static_cast<int32_t>(GetCustomValue("PathLayer", static_cast<float>(kAutoLayer)));
+    PathLayer = GetCustomInt("PathLayer", kAutoLayer);
     PathOnTop = GetCustomFlag("PathOnTop");
-    PathCount = UsesPathCount() ? static_cast<int32_t>(GetCustomValue("PathCount", 1.0f)) : 1;
+    PathCount = UsesPathCount() ? GetCustomInt("PathCount", 1) : 1;
     if (PathCount < 1)
         PathCount = 1;
     // Every path keeps a sprite and possibly a line: the count stays small.
