@@ -36,8 +36,6 @@ void RegisterTriggerSwap(HOMMinigameFactory& factory) { factory.Register("trigge
 
 HOMMinigameTriggerSwap::HOMMinigameTriggerSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 
-HOMMinigameTriggerSwap::~HOMMinigameTriggerSwap() = default;
-
 void HOMMinigameTriggerSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
