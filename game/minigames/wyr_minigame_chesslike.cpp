@@ -26,14 +26,6 @@ constexpr float kMaxHintTime = 10.0f;
 
 hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameChesslike(room); }
 
-int32_t Truncated(float value, int32_t fallback)
-{
-    if (value != value)
-        return fallback;
-    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
-}
-
 bool ReadInt(const std::string& text, int32_t& out)
 {
     const std::string value = util::Trim(text);
@@ -110,7 +102,7 @@ void WyrMinigameChesslike::ReadSettings()
     initialPlacement = false;
 
     const auto cells = [this](const char* key) {
-        int32_t count = Truncated(GetCustomValue(key, 8.0f), 8);
+        int32_t count = GetCustomInt(key, 8);
         if (count > kMaxCells) {
             LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": " << key << " "
                                              << count << " kept to " << kMaxCells;

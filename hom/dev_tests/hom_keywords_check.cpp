@@ -61,6 +61,24 @@ bool ReadKeyword(std::string piece, std::string& name, int32_t& level, bool& add
     return !name.empty();
 }
 
+// take(name, level, additive) for each keyword of the expression, its
+// pieces split at every depth.
+template <typename Take>
+void ForEachKeyword(const std::string& expression, const Take& take)
+{
+    const std::vector<std::string> pieces = Pieces(expression);
+    if (pieces.size() > 1) {
+        for (const std::string& piece : pieces)
+            ForEachKeyword(piece, take);
+        return;
+    }
+    std::string name;
+    int32_t level = 1;
+    bool additive = false;
+    if (!pieces.empty() && ReadKeyword(pieces[0], name, level, additive))
+        take(name, level, additive);
+}
+
 } // namespace
 
 HOMKeywordsCheck::HOMKeywordsCheck()
@@ -97,46 +115,28 @@ void HOMKeywordsCheck::ParseActions(const std::string& list)
 
 void HOMKeywordsCheck::RecordSet(const std::string& expression)
 {
-    const std::vector<std::string> pieces = Pieces(expression);
-    if (pieces.size() > 1) {
-        for (const std::string& piece : pieces)
-            RecordSet(piece);
-        return;
-    }
-    std::string name;
-    int32_t level = 1;
-    bool additive = false;
-    if (pieces.empty() || !ReadKeyword(pieces[0], name, level, additive))
-        return;
-    if (KeywordCheckInfo* known = setKeywords_.Find(name)) {
-        // Additive setters add up; a sum past the largest level stays there.
-        known->level = additive ? static_cast<int32_t>(std::min<int64_t>(int64_t(known->level) + level, INT32_MAX))
-                                : std::max(known->level, level);
-        return;
-    }
-    setKeywords_.Add(name, new KeywordCheckInfo{name, level});
+    ForEachKeyword(expression, [this](const std::string& name, int32_t level, bool additive) {
+        if (KeywordCheckInfo* known = setKeywords_.Find(name)) {
+            // Additive setters add up; a sum past the largest level stays there.
+            known->level = additive ? static_cast<int32_t>(std::min<int64_t>(int64_t(known->level) + level, INT32_MAX))
+                                    : std::max(known->level, level);
+            return;
+        }
+        setKeywords_.Add(name, new KeywordCheckInfo{name, level});
+    });
 }
 
 void HOMKeywordsCheck::RecordTest(const std::string& expression)
 {
-    const std::vector<std::string> pieces = Pieces(expression);
-    if (pieces.size() > 1) {
-        for (const std::string& piece : pieces)
-            RecordTest(piece);
-        return;
-    }
-    std::string name;
-    int32_t level = 1;
-    bool additive = false;
-    if (pieces.empty() || !ReadKeyword(pieces[0], name, level, additive))
-        return;
-    if (KeywordTestInfo* known = testedKeywords_.Find(name)) {
-        known->level = std::max(known->level, level);
-        return;
-    }
-    auto* tested = new KeywordTestInfo{name, level};
-    testedKeywords_.Add(name, tested);
-    testOrder_.push_back(tested);
+    ForEachKeyword(expression, [this](const std::string& name, int32_t level, bool) {
+        if (KeywordTestInfo* known = testedKeywords_.Find(name)) {
+            known->level = std::max(known->level, level);
+            return;
+        }
+        auto* tested = new KeywordTestInfo{name, level};
+        testedKeywords_.Add(name, tested);
+        testOrder_.push_back(tested);
+    });
 }
 
 void HOMKeywordsCheck::GatherRooms()

@@ -29,7 +29,25 @@ bool FindNeighbours(HOMEnvCritter& critter, std::vector<HOMEnvCritter*>& out)
     return critter.environment->FindNeighbours(critter.position, 2.0f * critter.radius, &out, &critter);
 }
 
+// visit(other, u, length) for each neighbour apart from the critter: u the
+// unit direction from the critter to it.
+template <typename Visit>
+void ForEachNeighbour(const HOMEnvCritter& critter, const std::vector<HOMEnvCritter*>& neighbours, const Visit& visit)
+{
+    for (HOMEnvCritter* other : neighbours) {
+        const math::Vec2 d = other->position - critter.position;
+        const float length = Length(d);
+        if (length > 0.0f)
+            visit(other, d / length, length);
+    }
+}
+
 } // namespace
+
+math::Vec2 HOMEnvStrengthBehavior::Pull(const math::Vec2& u, float length, float range) const
+{
+    return mode ? u * (strength * range / length) : u * (-strength * length / range);
+}
 
 void HOMEnvStrengthBehavior::ReadParams(const std::string& text)
 {
@@ -44,17 +62,8 @@ int32_t HOMEnvCritterBehaviorAvoider::Compute(float /*dt*/, math::Vec2& out)
         return 0;
     const float range = 2.0f * critter->radius;
     out = {0.0f, 0.0f};
-    for (HOMEnvCritter* other : neighbours) {
-        const math::Vec2 d = other->position - critter->position;
-        const float length = Length(d);
-        if (!(length > 0.0f))
-            continue;
-        const math::Vec2 u = d / length;
-        if (mode)
-            out += u * (strength * range / length);
-        else
-            out -= u * (strength * length / range);
-    }
+    ForEachNeighbour(*critter, neighbours,
+                     [&](HOMEnvCritter*, const math::Vec2& u, float length) { out += Pull(u, length, range); });
     return 3;
 }
 
@@ -67,12 +76,7 @@ int32_t HOMEnvCritterBehaviorAvoidMouse::Compute(float /*dt*/, math::Vec2& out)
     const float length = Length(d);
     if (!(length > 0.0f) || length >= range)
         return 0;
-    const math::Vec2 u = d / length;
-    out = {0.0f, 0.0f};
-    if (mode)
-        out += u * (strength * range / length);
-    else
-        out -= u * (strength * length / range);
+    out = Pull(d / length, length, range);
     return 3;
 }
 
@@ -82,17 +86,10 @@ int32_t HOMEnvCritterBehaviorPusher::Compute(float /*dt*/, math::Vec2& /*out*/)
     if (!FindNeighbours(*critter, neighbours))
         return 0;
     const float range = 2.0f * critter->radius;
-    for (HOMEnvCritter* other : neighbours) {
-        const math::Vec2 d = other->position - critter->position;
-        const float length = Length(d);
-        if (!(length > 0.0f))
-            continue;
-        const math::Vec2 u = d / length;
-        if (mode)
-            other->pushes.Add(u * (-strength * range / length), 1);
-        else
-            other->pushes.Add(u * (strength * length / range), 3);
-    }
+    // Each neighbour feels the opposite of what an avoider would feel.
+    ForEachNeighbour(*critter, neighbours, [&](HOMEnvCritter* other, const math::Vec2& u, float length) {
+        other->pushes.Add(Pull(u, length, range) * -1.0f, mode ? 1 : 3);
+    });
     return 0;
 }
 

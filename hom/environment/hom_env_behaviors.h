@@ -22,6 +22,12 @@ public:
     float strength = 1.0f;
     // Attract, repel or pull, by kind.
     bool mode;
+
+protected:
+    // The force along the unit direction u toward something length away:
+    // with mode a pull, harder the closer; without, a push away, harder
+    // the farther; range is where the two are equal to the strength.
+    math::Vec2 Pull(const math::Vec2& u, float length, float range) const;
 };
 
 // Pushed away from neighbours, harder the farther they are; with attract,

@@ -391,6 +391,12 @@ float HOMMinigameBase::GetCustomValue(const std::string& name, float fallback) c
     return entry->number;
 }
 
+int32_t HOMMinigameBase::GetCustomInt(const std::string& name, int32_t fallback) const
+{
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
+    return static_cast<int32_t>(std::clamp(GetCustomValue(name, static_cast<float>(fallback)), -kLimit, kLimit));
+}
+
 std::string HOMMinigameBase::GetCustomString(const std::string& name, const std::string& fallback) const
 {
     return data ? data->params.GetString(name, fallback) : fallback;

@@ -16,6 +16,7 @@
 // closing, hit test, saving), hom_minigame_base_items.cpp (item results
 // and queries, end effects, item animation, hints, signals, developer menu).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,9 @@ public:
     virtual void TickPaused() {}
     virtual bool IsRoundComplete() = 0;
     virtual bool AllFound() { return false; }
-    virtual void UpdateProgress() = 0;
+    // Tells the interface that the progress changed; kinds with records
+    // fill its list.
+    virtual void UpdateProgress();
     // The kind finishes itself (typically solves everything).
     virtual void OnComplete() = 0;
     // A skip: completes once until the next idle tick fast-forwards the
@@ -229,6 +232,8 @@ public:
     // A flag counts 1, a number its value; the default without one, and
     // for a number that is not finite (logged).
     float GetCustomValue(const std::string& name, float fallback) const;
+    // The value as a whole number: truncated, and kept to the int32_t range.
+    int32_t GetCustomInt(const std::string& name, int32_t fallback) const;
     // Whether the row sets the parameter on: a flag, or a number above 0.
     bool GetCustomFlag(const std::string& name) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;
@@ -270,6 +275,11 @@ public:
     // asks.
     void PlayEndAnimation(HOMItem* item, bool correct = true);
     void ShowClickToContinue();
+    // A won round's ending, once nothing is busy: the end effect starts,
+    // the kind plays its pieces' end animations (playEnd) and the room says
+    // click to continue. True when the round is over: at once without an
+    // end effect, else when it has ended.
+    bool EndWonRound(const std::function<void()>& playEnd);
     void SetupItemAnim(const std::string& text);
     void GetItems(std::vector<HOMItem*>& out, int32_t mask, bool visibleOnly, int32_t excludeMask);
     void GetItemsEx(std::vector<HOMItem*>& out, int32_t mask, int32_t options, int32_t excludeMask);

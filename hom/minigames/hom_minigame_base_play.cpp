@@ -69,6 +69,12 @@ bool HOMMinigameBase::GetStateFlags(int32_t& flags)
 
 // --- Rounds ----------------------------------------------------------------------------------
 
+void HOMMinigameBase::UpdateProgress()
+{
+    if (HOMMinigameUIBase* panel = GetUI())
+        panel->OnProgressChanged();
+}
+
 bool HOMMinigameBase::StartRound(int32_t)
 {
     Restart();
@@ -101,6 +107,16 @@ void HOMMinigameBase::Restart()
 }
 
 // --- Winning, failing and skipping -----------------------------------------------------------
+
+bool HOMMinigameBase::EndWonRound(const std::function<void()>& playEnd)
+{
+    if (IsBusy())
+        return false;
+    StartEndEffect(false);
+    playEnd();
+    ShowClickToContinue();
+    return !IsEndEffectActive(false);
+}
 
 void HOMMinigameBase::Solve()
 {

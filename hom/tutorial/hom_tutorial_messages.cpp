@@ -59,6 +59,20 @@ bool ClickAlreadyMade(const tutorial::TutorialInfo* record)
 
 } // namespace
 
+// --- the shared step -----------------------------------------------------------------------
+
+void HOMTutorialShownStep::Update(float dt)
+{
+    UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
+}
+
+void HOMTutorialShownStep::Fire()
+{
+    TutorialGenMessage::Fire();
+    Show(record->Message);
+    shown = true;
+}
+
 // --- message -------------------------------------------------------------------------------
 
 void HOMTutorialMessage::Update(float dt)
@@ -69,14 +83,7 @@ void HOMTutorialMessage::Update(float dt)
         done = true;
         return;
     }
-    UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
-}
-
-void HOMTutorialMessage::Fire()
-{
-    TutorialGenMessage::Fire();
-    Show(record->Message);
-    shown = true;
+    HOMTutorialShownStep::Update(dt);
 }
 
 void HOMTutorialMessage::Show(const std::string& /*text*/)
@@ -119,18 +126,6 @@ void HOMTutorialOverMessage::Show(const std::string& /*text*/)
 void HOMTutorialOverMessage::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/) { done = true; }
 
 // --- dialog --------------------------------------------------------------------------------
-
-void HOMTutorialDialog::Update(float dt)
-{
-    UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
-}
-
-void HOMTutorialDialog::Fire()
-{
-    TutorialGenMessage::Fire();
-    Show(record->Message);
-    shown = true;
-}
 
 void HOMTutorialDialog::Show(const std::string& text)
 {

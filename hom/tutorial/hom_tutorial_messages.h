@@ -27,15 +27,17 @@ namespace hom {
 
 class HOMTutorialUI;
 
-class HOMTutorialMessage : public tutorial::TutorialGenMessage {
+// What the kinds share: the record's Message shown when the step fires,
+// the step done once what it showed was seen open and is gone.
+class HOMTutorialShownStep : public tutorial::TutorialGenMessage {
 public:
     using TutorialGenMessage::TutorialGenMessage;
 
     bool AllowsInterrupt() override { return !IsShowing(); }
     void Update(float dt) override;
     void Fire() override;
-    virtual void Show(const std::string& text);
-    virtual bool IsShowing();
+    virtual void Show(const std::string& text) = 0;
+    virtual bool IsShowing() = 0;
 
     bool WasShown() const { return shown; }
     bool WasSeen() const { return seen; }
@@ -43,6 +45,15 @@ public:
 protected:
     bool shown = false;
     bool seen = false;
+};
+
+class HOMTutorialMessage : public HOMTutorialShownStep {
+public:
+    using HOMTutorialShownStep::HOMTutorialShownStep;
+
+    void Update(float dt) override;
+    void Show(const std::string& text) override;
+    bool IsShowing() override;
 };
 
 class HOMTutorialOverMessage : public HOMTutorialMessage {
@@ -59,21 +70,12 @@ private:
     HOMTutorialUI* overlay_ = nullptr;  // owned by the overlay stack
 };
 
-class HOMTutorialDialog : public tutorial::TutorialGenMessage {
+class HOMTutorialDialog : public HOMTutorialShownStep {
 public:
-    using TutorialGenMessage::TutorialGenMessage;
+    using HOMTutorialShownStep::HOMTutorialShownStep;
 
-    bool AllowsInterrupt() override { return !IsShowing(); }
-    void Update(float dt) override;
-    void Fire() override;
-    virtual void Show(const std::string& text);
-    virtual bool IsShowing();
-
-    bool WasShown() const { return shown; }
-
-private:
-    bool shown = false;
-    bool seen = false;
+    void Show(const std::string& text) override;
+    bool IsShowing() override;
 };
 
 // Adds the three kinds to the step factory, each only while its key is free.

@@ -153,8 +153,8 @@ void HOMFlexUIHOModule::Activate()
         textWidget->SetText("");
         textWidget = nullptr;
     }
-    showFound = static_cast<int32_t>(minigame->GetCustomValue("ShowFound", -1.0f)) > 0;
-    maxEntries = static_cast<int32_t>(minigame->GetCustomValue("MaxItemListC", 0.0f));
+    showFound = minigame->GetCustomInt("ShowFound", -1) > 0;
+    maxEntries = minigame->GetCustomInt("MaxItemListC", 0);
 }
 
 void HOMFlexUIHOModule::Deactivate()
@@ -338,7 +338,7 @@ void HOMFlexUIHOCompositeModule::UpdateItemList(HOListEntry* entries, int32_t co
     const int32_t columns = gridList->GetColumnCount();
     gridList->Clear();
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const int32_t wanted = static_cast<int32_t>(minigame->GetCustomValue("ColumnC", -1.0f));
+    const int32_t wanted = minigame->GetCustomInt("ColumnC", -1);
     if (policy && policy->hoListSavesColumns && savedColumnCount < 0)
         savedColumnCount = columns;
     if (wanted > 0 && wanted != columns)

@@ -81,7 +81,7 @@ void HOGridList::ApplySettings(ui::UIListWidget* list, HOMMinigameBase* minigame
                                std::string& customFont, int32_t& savedColumns)
 {
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const auto columns = static_cast<int32_t>(minigame->GetCustomValue("ColumnC", kDefaultColumnC));
+    const int32_t columns = minigame->GetCustomInt("ColumnC", kDefaultColumnC);
     if (policy && policy->hoListSavesColumns)
         savedColumns = list->GetColumnCount();
     if (columns > 0 && columns != list->GetColumnCount())

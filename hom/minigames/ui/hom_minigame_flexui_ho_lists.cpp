@@ -48,7 +48,7 @@ void HOMMinigameFlexUIHOListWidget::Fill(HOListEntry* entries, int32_t count, bo
         return;
     if (rebuild) {
         HOMMinigameBase* minigame = Minigame();
-        const int32_t rowC = minigame ? static_cast<int32_t>(minigame->GetCustomValue("RowC", -1.0f)) : -1;
+        const int32_t rowC = minigame ? minigame->GetCustomInt("RowC", -1) : -1;
         HOGridList::Layout(list, count, rowC, module && module->ShrinksColumnsToFit());
         rebuild = false;
     }

@@ -92,7 +92,7 @@ void HOMHOUI::ChooseMode()
     }
     if (!(policy && policy->hoListFitsText))
         showFound = minigame->GetCustomFlag("ShowFound");
-    maxEntries = static_cast<int32_t>(minigame->GetCustomValue("MaxItemListC", 0.0f));
+    maxEntries = minigame->GetCustomInt("MaxItemListC", 0);
     if (mode == kGridMode)
         foundEffect.Load(minigame->GetCustomString("FoundUIFX", ""), list);
 }
@@ -159,7 +159,7 @@ void HOMHOUI::FillList(HOListEntry* entries, int32_t count, bool flag)
     if (!list || list->GetColumnCount() < 1)
         return;
     if (rebuild) {
-        HOGridList::Layout(list, count, static_cast<int32_t>(minigame ? minigame->GetCustomValue("RowC", -1.0f) : -1.0f),
+        HOGridList::Layout(list, count, minigame ? minigame->GetCustomInt("RowC", -1) : -1,
                            ShrinksColumnsToFit());
         rebuild = false;
     }

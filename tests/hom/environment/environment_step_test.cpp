@@ -170,6 +170,35 @@ TEST_F(EnvStepTest, TheAvoiderPushesHarderTheFartherTheNeighbour)
     EXPECT_EQ(avoider->Compute(0.1f, none), 0) << "a critter of radius 0 does nothing";
 }
 
+// The pusher moves its neighbour, not itself: the opposite of what an
+// avoider beside it would feel.
+TEST_F(EnvStepTest, ThePusherPushesItsNeighbourAwayAndThePullerDrawsItIn)
+{
+    hom::HOMEnvCritter* self = Leaf({0.5f, 0.5f}, {0.0f, 0.0f});
+    hom::HOMEnvCritter* other = Leaf({0.5f, 0.5f}, {0.0f, 0.0f});
+    std::unique_ptr<hom::HOMEnvCritterBehavior> pusher(hom::HOMEnvFXFactory::Get().CreateBehavior("pusher", self));
+    std::unique_ptr<hom::HOMEnvCritterBehavior> puller(hom::HOMEnvFXFactory::Get().CreateBehavior("puller", self));
+    float previousPush = 0.0f, previousPull = 1e9f;
+    for (const float distance : {0.5f, 1.0f, 2.0f}) {
+        other->position = {0.5f + distance * self->radius, 0.5f};
+        math::Vec2 unused;
+        other->pushes.Clear();
+        EXPECT_EQ(pusher->Compute(0.1f, unused), 0) << "no force on the pusher itself";
+        const hom::HOMEnvForceSum pushed = other->pushes;
+        other->pushes.Clear();
+        EXPECT_EQ(puller->Compute(0.1f, unused), 0);
+        const hom::HOMEnvForceSum pulled = other->pushes;
+        EXPECT_GT(pushed.Get().x, previousPush) << "away from the pusher, harder the farther, at " << distance;
+        EXPECT_EQ(pushed.overrideGiven, 1) << "a push replaces the neighbour's own steering";
+        EXPECT_LT(pulled.Get().x, 0.0f) << "toward the puller";
+        EXPECT_LT(-pulled.Get().x, previousPull) << "harder the closer, at " << distance;
+        EXPECT_EQ(pulled.overrideGiven, 0) << "a pull adds to it";
+        EXPECT_FLOAT_EQ(pulled.Get().y, 0.0f);
+        previousPush = pushed.Get().x;
+        previousPull = -pulled.Get().x;
+    }
+}
+
 TEST_F(EnvStepTest, TheLastOverrideTickedWinsAndEitherEndUnfreezesTheWeather)
 {
     vfx::VFXUniEnvSet breeze;

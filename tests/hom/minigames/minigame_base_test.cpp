@@ -93,6 +93,25 @@ TEST_F(MinigameBaseTest, CustomParametersOfTheRow)
     EXPECT_EQ(rowless.GetCustomString("label", "none"), "none");
 }
 
+// Designer values far outside the int32_t range must not reach a plain cast.
+TEST_F(MinigameBaseTest, WholeNumberParametersAreTruncatedAndKeptToTheIntRange)
+{
+    std::unique_ptr<minikit::TestMinigame> game = Create("counted");
+    const struct {
+        const char* name;
+        int32_t value;
+    } cases[] = {
+        {"cells", 7},           // truncated
+        {"back", -2},           // toward zero
+        {"hard", 1},            // a flag counts 1
+        {"huge", 2147483520},   // the largest float below 2^31
+        {"low", -2147483520},
+        {"missing", 4},         // the default
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game->GetCustomInt(c.name, 4), c.value) << c.name;
+}
+
 TEST_F(MinigameBaseTest, RoundsCountFromTheHoldersRound)
 {
     std::unique_ptr<minikit::TestMinigame> three = Create("three", minikit::Holder(1));

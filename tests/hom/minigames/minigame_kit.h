@@ -50,6 +50,7 @@ Minigames = {
   { Name = "single", Type = "test_kind", Room = "hall" },
   { Name = "three", Type = "test_kind", Room = "hall", Rounds = 3 },
   { Name = "flagged", Type = "test_kind", Parameters = "hard,speed[2.5],label['x'],pos[(1;2)]" },
+  { Name = "counted", Type = "test_kind", Parameters = "hard,cells[7.9],back[-2.5],huge[99999999999],low[-99999999999]" },
   { Name = "failing", Type = "test_kind", Parameters = "fail" },
   { Name = "open_ended", Type = "test_unbounded" },
   { Name = "ruled", Type = "test_kind", Rules = "test_watch" },

@@ -42,10 +42,7 @@ void HOMMinigameColAllPair::SetupRound(bool)
 {
     int32_t n = GetPieceCount();
     std::vector<WaypointInfo*> free;
-    GetSlots(free);
-    targetCount = foundCount = 0;
-    ClearRound();
-    DeletePieces();
+    StartPairRound(free);
     oddPiece = nullptr;
 
     std::vector<const ItemListEntry*> dynamicEntries;

@@ -113,10 +113,7 @@ void HOMMinigameColGroupPair::SetupRound(bool)
     const bool last = holder && HOMMinigameBase::IsLastRound();
     int32_t n = GetPieceCount();
     std::vector<WaypointInfo*> free;
-    GetSlots(free);
-    targetCount = foundCount = 0;
-    ClearRound();
-    DeletePieces();
+    StartPairRound(free);
     groupNames.clear();
     groups.clear();
     currentGroup = -1;

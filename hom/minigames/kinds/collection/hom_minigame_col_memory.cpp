@@ -104,10 +104,7 @@ void HOMMinigameColMemory::SetupRound(bool)
 {
     int32_t n = GetPieceCount();
     std::vector<WaypointInfo*> free;
-    GetSlots(free);
-    foundCount = targetCount = 0;
-    ClearRound();
-    DeletePieces();
+    StartPairRound(free);
     ClearPairs();
 
     std::vector<const ItemListEntry*> dynamicEntries;

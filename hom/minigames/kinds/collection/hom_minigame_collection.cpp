@@ -297,6 +297,14 @@ void HOMMinigameCollection::DeleteSwapAnims()
     swapAnims.clear();
 }
 
+void HOMMinigameCollection::StartPairRound(std::vector<WaypointInfo*>& free)
+{
+    GetSlots(free);
+    targetCount = foundCount = 0;
+    ClearRound();
+    DeletePieces();
+}
+
 void HOMMinigameCollection::ClearRound()
 {
     if (!layout)

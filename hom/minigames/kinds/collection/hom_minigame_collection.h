@@ -143,6 +143,9 @@ public:
     // Drops every layered item from the item animation, then the layout.
     void ClearRound();
     void DeletePieces();
+    // A pair round's start: the layout's free slots in free, nothing found
+    // or to find yet, the last round's items and pieces gone.
+    void StartPairRound(std::vector<WaypointInfo*>& free);
     COL_PIECE* FindPiece(const HOMItem* item, bool unfoundOnly);
     // The layout's name, else the fallback.
     std::string LayoutName(const char* fallback) const;

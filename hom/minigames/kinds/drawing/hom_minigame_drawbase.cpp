@@ -121,7 +121,7 @@ bool HOMMinigameDrawBase::SetData(const MinigameInfo* row)
 void HOMMinigameDrawBase::ReadSettings()
 {
     continuousCheck = GetCustomFlag("ContinuousCheck");
-    constrainVolumeType = static_cast<int32_t>(GetCustomValue("ConstrainVolumeType", -1.0f));
+    constrainVolumeType = GetCustomInt("ConstrainVolumeType", -1);
     applyOffset = GetCustomFlag("ApplyOffset");
     if (GetCustomFlag("DrawFX")) {
         const std::string stem = "effects/" + GetName();
@@ -399,12 +399,6 @@ bool HOMMinigameDrawBase::IsRoundComplete()
         ShowClickToContinue();
     }
     return false;
-}
-
-void HOMMinigameDrawBase::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
 }
 
 void HOMMinigameDrawBase::OnComplete()

@@ -61,7 +61,6 @@ public:
     void Close() override;
     void Tick(float dt) override;
     bool IsRoundComplete() override;
-    void UpdateProgress() override;
     void OnComplete() override;
     void Reset(const MinigameResetItem* record) override;
     void RenderMain(const math::Vec2& offset, float scale) override;

@@ -50,12 +50,12 @@ void HOMMinigameTraceLine::ReadSettings()
     correctRatio = GetCustomValue("CorrectRatio", 0.9f);
     wrongRatio = GetCustomValue("WrongRatio", 0.0f);
     drawnWrongRatio = GetCustomValue("DrawnWrongRatio", 0.0f);
-    drawCount = static_cast<int32_t>(GetCustomValue("DrawCount", -1.0f));
+    drawCount = GetCustomInt("DrawCount", -1);
     useSpriteSize = GetCustomFlag("UseSpriteSize");
     mustClose = GetCustomFlag("MustClose");
     enableLoop = GetCustomFlag("EnableLoop");
     correctThreshold = GetCustomValue("CorrectThreshold", 15.0f);
-    segmentC = static_cast<int32_t>(GetCustomValue("SegmentC", 0.0f));
+    segmentC = GetCustomInt("SegmentC", 0);
 }
 
 // --- Values of the drawing base -------------------------------------------------------------------

@@ -223,14 +223,10 @@ bool HOMMinigameDropBase::IsRoundComplete()
             return false;
         Solve();
     }
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (const DROP_ITEMSET* record : records)
-        PlayEndAnimation(record->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (const DROP_ITEMSET* record : records)
+            PlayEndAnimation(record->item);
+    });
 }
 
 void HOMMinigameDropBase::OnComplete()

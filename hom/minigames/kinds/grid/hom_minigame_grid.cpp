@@ -9,6 +9,7 @@
 #include "engine/script/write_lua.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
+#include "hom/minigames/editors/close_and_reload.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
@@ -225,13 +226,10 @@ bool HOMMinigameGrid::SaveGridFile(const std::string& path)
     }
     WriteGrid(writer);
     // A write that failed on the way leaves no half file behind.
-    if (!writer.Close()) {
+    if (!hom::CloseAndReload(writer, path)) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to save grid file " << path;
         return false;
     }
-    script::StateCache& cache = script::StateCache::Instance();
-    if (cache.Find(path))
-        cache.Reload(path);
     return true;
 }
 

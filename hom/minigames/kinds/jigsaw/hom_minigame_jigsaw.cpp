@@ -33,22 +33,11 @@ constexpr const char* kLog = "hom_minigame_jigsaw";
 constexpr int32_t kMaxRotateAngles = 360;
 // A tolerance a hundred times the snap distance already covers the screen.
 constexpr float kMaxSnapSensitivity = 100.0f;
-// This game's policy answers for the carried piece on top and the reset.
-constexpr float kDragTopmostByDefault = -1.0f;
-constexpr float kResetByDefault = -1.0f;
 constexpr float kSnapDistanceFallback = 10.0f;
-
-int32_t Truncated(float value, int32_t fallback)
-{
-    if (value != value)
-        return fallback;
-    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
-}
 
 } // namespace
 
-HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameBase(playRoom)
+HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kTicks)
 {
     familyCode = kFamily;
     HOMInputPolicy* policy = HOMInputPolicy::Get();
@@ -57,8 +46,7 @@ HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameBase(playRo
 
 HOMMinigameJigsaw::~HOMMinigameJigsaw()
 {
-    if (dragSession)
-        HOMDragSessionSet::Get().EndSession(dragSession);
+    EndDragSession();
     DeletePieces();
 }
 
@@ -78,14 +66,14 @@ void HOMMinigameJigsaw::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
-    rotateAngles = Truncated(GetCustomValue("RotateAngles", -1.0f), -1);
+    rotateAngles = GetCustomInt("RotateAngles", -1);
     if (rotateAngles > kMaxRotateAngles) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
                                          << rotateAngles << " kept to " << kMaxRotateAngles;
         rotateAngles = kMaxRotateAngles;
     }
-    shuffleType = std::max(0, Truncated(GetCustomValue("ShuffleWaypoints", 0.0f), 0));
-    snapType = std::max(0, Truncated(GetCustomValue("SnapWaypoints", 0.0f), 0));
+    shuffleType = std::max(0, GetCustomInt("ShuffleWaypoints", 0));
+    snapType = std::max(0, GetCustomInt("SnapWaypoints", 0));
     snapSensitivity = GetCustomValue("SnapSensitivity", 1.0f);
     if (!(snapSensitivity >= 0.00001f))
         snapSensitivity = 1.0f;
@@ -101,9 +89,8 @@ void HOMMinigameJigsaw::ReadSettings()
     enableDragReturn = flag("EnableDragReturn", -1.0f);
     constrainDragReturn = flag("ConstrainDragReturn", -1.0f);
     enableFX = flag("EnableFX", -1.0f);
-    dragTopmost = flag("DragTopmost", kDragTopmostByDefault);
+    ReadDragSettings();
     initialPlacement = flag("InitialPlacementEnabled", -1.0f);
-    enableReset = flag("EnableReset", kResetByDefault);
     dragClick = flag("DragClick", -1.0f);
 
     if (constrainDragReturn)
@@ -134,8 +121,7 @@ bool HOMMinigameJigsaw::SetData(const MinigameInfo* row)
     if (!data->ItemAnim.empty())
         SetupItemAnim(data->ItemAnim);
     CreateEndDelay(false);
-    if (room && !dragSession)
-        dragSession = HOMDragSessionSet::Get().BeginRoomSession(room, 0);
+    BeginDragSession();
     if (!itemList)
         return unbounded;
     if (RestoreState(data))

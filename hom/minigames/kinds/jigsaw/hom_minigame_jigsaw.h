@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_drag_pieces.h"
 
 namespace hom {
 
@@ -72,7 +72,7 @@ struct JigsawDragSlot {
     float dragTime = 0.0f;
 };
 
-class HOMMinigameJigsaw : public HOMMinigameBase {
+class HOMMinigameJigsaw : public HOMMinigameDragPieces {
 public:
     static constexpr int32_t kFamily = 6;
     static constexpr int32_t kSlots = 11;
@@ -91,14 +91,12 @@ public:
     // --- Operations of the minigame base ------------------------------------------------
     bool IsIdle() override;
     bool CanReset() override;
-    bool SupportsReset() override;
     bool CanSaveState() override;
     bool SetData(const MinigameInfo* row) override;
     void ReadSettings() override;
     void Open() override;
     void Close() override;
     void Tick(float dt) override;
-    void TickPaused() override;
     bool IsRoundComplete() override;
     void UpdateProgress() override;
     void OnComplete() override;
@@ -172,7 +170,6 @@ public:
     int32_t usedSlots = 1;
     int32_t highestLayer = 0;
     int32_t lowestLayer = 0;
-    int32_t dragSession = 0;
 
     int32_t rotateAngles = -1;
     // Waypoint Type + 1; 0 unset.
@@ -186,9 +183,7 @@ public:
     bool enableDragReturn = false;
     bool constrainDragReturn = false;
     bool enableFX = false;
-    bool dragTopmost = false;
     bool initialPlacement = false;
-    bool enableReset = false;
     bool dragClick = false;
 
 protected:
@@ -201,7 +196,6 @@ protected:
     void ClearSlots();
     void DeletePieces();
     void PlaceInitialPieces();
-    bool PopupOpen() const;
     static void GlowOff(JigsawPiece* piece);
 };
 

@@ -18,7 +18,6 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
-#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/input_policy.h"
@@ -40,8 +39,6 @@ bool PointerDown(int32_t slot) { return input::Mouse::Instance().pointers[slot].
 
 } // namespace
 
-bool HOMMinigameJigsaw::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }
-
 void HOMMinigameJigsaw::GlowOff(JigsawPiece* piece)
 {
     if (piece && piece->item)
@@ -61,8 +58,6 @@ void HOMMinigameJigsaw::ClearSlots()
 // --- Queries ------------------------------------------------------------------------------------------
 
 bool HOMMinigameJigsaw::IsIdle() { return HOMMinigameBase::IsIdle() && !AnySlotHolding(); }
-
-bool HOMMinigameJigsaw::SupportsReset() { return enableReset; }
 
 bool HOMMinigameJigsaw::CanReset() { return SupportsReset() && !IsEndEffectActive(false) && !AnySlotHolding(); }
 
@@ -121,10 +116,7 @@ void HOMMinigameJigsaw::Open()
 
 void HOMMinigameJigsaw::Close()
 {
-    if (dragSession) {
-        HOMDragSessionSet::Get().EndSession(dragSession);
-        dragSession = 0;
-    }
+    EndDragSession();
     hintPiece = nullptr;
     ClearSlots();
     DeletePieces();
@@ -136,19 +128,6 @@ void HOMMinigameJigsaw::Tick(float dt)
     for (int32_t slot = 0; slot < usedSlots; ++slot)
         TickPointer(dt, slot);
     HOMMinigameBase::Tick(dt);
-}
-
-// A press or drag interrupted by a popup is ended.
-void HOMMinigameJigsaw::TickPaused()
-{
-    const HOMDragSession* session = dragSession ? HOMDragSessionSet::Get().FindSession(dragSession) : nullptr;
-    if (!session)
-        return;
-    for (const HOMDragSession::Pointer& pointer : session->pointers)
-        if (pointer.dragged || pointer.pressed) {
-            Tick(0.0f);
-            return;
-        }
 }
 
 // --- The pointer step -------------------------------------------------------------------------------
@@ -443,15 +422,12 @@ bool HOMMinigameJigsaw::IsRoundComplete()
                 return false;
         Solve();
     }
-    if (!IsBusy() && EndsWithEffect()) {
-        StartEndEffect(false);
+    if (!EndsWithEffect())
+        return false;
+    return EndWonRound([this] {
         for (const JigsawPiece* piece : pieces)
             PlayEndAnimation(piece->item, piece->correct);
-        ShowClickToContinue();
-        // Without an end effect the round is over now; with one, once it ends.
-        return !IsEndEffectActive(false);
-    }
-    return false;
+    });
 }
 
 void HOMMinigameJigsaw::Solve()

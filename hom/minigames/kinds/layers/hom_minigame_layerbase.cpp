@@ -216,14 +216,10 @@ bool HOMMinigameLayerBase::IsRoundComplete()
             return false;
         Solve();
     }
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (const LayerRecord* record : records)
-        PlayEndAnimation(record->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (const LayerRecord* record : records)
+            PlayEndAnimation(record->item);
+    });
 }
 
 // --- Queries and the interface ---------------------------------------------------------------------

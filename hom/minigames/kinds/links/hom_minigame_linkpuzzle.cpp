@@ -21,13 +21,6 @@ constexpr const char* kLog = "hom_minigame_linkpuzzle";
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkPuzzle(room); }
 
-int32_t Truncated(float value)
-{
-    if (value != value)
-        return -1;
-    return static_cast<int32_t>(std::clamp(value, -2147483520.0f, 2147483520.0f));
-}
-
 size_t RandomIndex(size_t count) { return static_cast<size_t>(math::CrtRand()) % count; }
 
 } // namespace
@@ -37,14 +30,14 @@ void RegisterLinkPuzzle(HOMMinigameFactory& factory) { factory.Register("linkpuz
 void HOMMinigameLinkPuzzle::ReadSettings()
 {
     HOMMinigameLinkSlider::ReadSettings();
-    rotateAngles = Truncated(GetCustomValue("RotateAngles", -1.0f));
+    rotateAngles = GetCustomInt("RotateAngles", -1);
     if (rotateAngles > kMaxRotateAngles) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
                                          << rotateAngles << " kept to " << kMaxRotateAngles << " steps";
         rotateAngles = kMaxRotateAngles;
     }
-    customType = Truncated(GetCustomValue("CustomType", -1.0f));
-    dummyID = Truncated(GetCustomValue("DummyID", -1.0f));
+    customType = GetCustomInt("CustomType", -1);
+    dummyID = GetCustomInt("DummyID", -1);
     noShuffle = GetCustomFlag("NoShuffle");
     freeShuffle = GetCustomFlag("FreeShuffle");
 }

@@ -195,14 +195,10 @@ bool HOMMinigameLinksBase::IsRoundComplete()
         if (!done)
             return false;
     }
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (LINK_NODE* node : nodes)
-        PlayEndAnimation(node->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (LINK_NODE* node : nodes)
+            PlayEndAnimation(node->item);
+    });
 }
 
 } // namespace hom

@@ -62,7 +62,7 @@ void HOMMinigameCombi::ReadSettings()
 {
     reverseDirection = GetCustomFlag("ReverseDirection");
     alternateDirection = GetCustomFlag("AlternateDirection");
-    initialVariation = static_cast<int32_t>(GetCustomValue("InitialVariation", -1.0f));
+    initialVariation = GetCustomInt("InitialVariation", -1);
     lockCorrect = GetCustomFlag("LockCorrect");
     altClick = GetCustomFlag("AltClick");
     combinationLock = GetCustomFlag("IsCombinationLock");
@@ -104,8 +104,6 @@ void HOMMinigameCombi::Close()
     switches.clear();
     turnControls.clear();
 }
-
-void HOMMinigameCombi::Tick(float dt) { HOMMinigameBase::Tick(dt); }
 
 bool HOMMinigameCombi::ParseKindEntry(const ItemListEntry& entry)
 {

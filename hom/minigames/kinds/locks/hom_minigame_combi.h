@@ -61,7 +61,6 @@ public:
     void ReadSettings() override;
     void Open() override;
     void Close() override;
-    void Tick(float dt) override;
     bool IsRoundComplete() override;
     void UpdateProgress() override;
     void OnComplete() override;

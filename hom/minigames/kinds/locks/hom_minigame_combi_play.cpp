@@ -130,14 +130,10 @@ bool HOMMinigameCombi::IsRoundComplete()
         if (!done)
             return false;
     }
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (const auto& info : switches)
-        PlayEndAnimation(info->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (const auto& info : switches)
+            PlayEndAnimation(info->item);
+    });
 }
 
 void HOMMinigameCombi::OnComplete()

@@ -34,8 +34,8 @@ int32_t HOMMinigameCombiUnique::ItemValue(const HOMItem* item)
 void HOMMinigameCombiUnique::ReadSettings()
 {
     HOMMinigameCombi::ReadSettings();
-    gridWidth = static_cast<int32_t>(GetCustomValue("GridW", -1.0f));
-    gridHeight = static_cast<int32_t>(GetCustomValue("GridH", -1.0f));
+    gridWidth = GetCustomInt("GridW", -1);
+    gridHeight = GetCustomInt("GridH", -1);
     globalRefresh = GetCustomFlag("GlobalRefresh");
     combinationLock = false;
     lockCorrect = false;

@@ -58,7 +58,7 @@ void HOMMinigameNodeInfect::ReadSettings()
     InfectTime = GetCustomValue("InfectTime", 1.0f);
     if (!(InfectTime >= 0.00001f))
         InfectTime = 1.0f;
-    CorrectInfection = static_cast<int32_t>(GetCustomValue("CorrectInfection", -1.0f));
+    CorrectInfection = GetCustomInt("CorrectInfection", -1);
     ImmediateIndicator = GetCustomFlag("ImmediateIndicator");
     VariableInfectTime = GetCustomFlag("VariableInfectTime");
     UsePathSpread = GetCustomFlag("UsePathSpread");

@@ -54,9 +54,9 @@ void WarnIfAutomatorsFailed(HOMMinigameNodepathBase& game)
 void HOMMinigameNodePath::ReadSettings()
 {
     HOMMinigameNodepathBase::ReadSettings();
-    StartID = static_cast<int32_t>(GetCustomValue("StartID", -1.0f));
-    EndID = static_cast<int32_t>(GetCustomValue("EndID", -1.0f));
-    MaxOrder = static_cast<int32_t>(GetCustomValue("MaxOrder", 0.0f));
+    StartID = GetCustomInt("StartID", -1);
+    EndID = GetCustomInt("EndID", -1);
+    MaxOrder = GetCustomInt("MaxOrder", 0);
     DisableStartGlow = GetCustomFlag("DisableStartGlow");
     AllowWrongLink = GetCustomFlag("AllowWrongLink");
     DisableToggle = GetCustomFlag("DisableToggle");
@@ -338,7 +338,7 @@ void HOMMinigameNodePath::Reset(const MinigameResetItem* record)
 void HOMMinigameConnectTheDots::ReadSettings()
 {
     HOMMinigameNodepathBase::ReadSettings();
-    StartID = static_cast<int32_t>(GetCustomValue("StartID", -1.0f));
+    StartID = GetCustomInt("StartID", -1);
     OneWay = GetCustomFlag("OneWay");
     ResetOnWrong = GetCustomFlag("ResetOnWrong");
 }

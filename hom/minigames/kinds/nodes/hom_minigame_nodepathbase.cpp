@@ -119,9 +119,9 @@ void HOMMinigameNodepathBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     PathSize = GetCustomValue("PathSize", -1.0f);
-    PathLayer = static_cast<int32_t>(GetCustomValue("PathLayer", static_cast<float>(kAutoLayer)));
+    PathLayer = GetCustomInt("PathLayer", kAutoLayer);
     PathOnTop = GetCustomFlag("PathOnTop");
-    PathCount = UsesPathCount() ? static_cast<int32_t>(GetCustomValue("PathCount", 1.0f)) : 1;
+    PathCount = UsesPathCount() ? GetCustomInt("PathCount", 1) : 1;
     if (PathCount < 1)
         PathCount = 1;
     // Every path keeps a sprite and possibly a line: the count stays small.
@@ -554,12 +554,6 @@ void HOMMinigameNodepathBase::ReportNodeResult(Node* node, bool correct)
         OnItemWrong(node->item);
 }
 
-void HOMMinigameNodepathBase::UpdateProgress()
-{
-    if (HOMMinigameUIBase* panel = GetUI())
-        panel->OnProgressChanged();
-}
-
 // --- Rounds and completion ----------------------------------------------------------------------
 
 void HOMMinigameNodepathBase::OnPathComplete()
@@ -600,14 +594,10 @@ bool HOMMinigameNodepathBase::IsRoundComplete()
         return false;
     if (!done)
         Solve();
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (Node* node : nodes)
-        PlayEndAnimation(node->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (Node* node : nodes)
+            PlayEndAnimation(node->item);
+    });
 }
 
 int32_t HOMMinigameNodepathBase::HintNode(Node* node)

@@ -100,7 +100,6 @@ public:
     void Tick(float dt) override;
     bool IsRoundComplete() override;
     bool AllFound() override { return finished; }
-    void UpdateProgress() override;
     void OnComplete() override { finished = true; }
     int32_t OnItemClick(HOMGameItem* clicked) override;
 

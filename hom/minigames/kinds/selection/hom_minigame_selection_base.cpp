@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_selection";
 
-// A setting of the row's parameters: a flag above 0, an integer truncated.
-int32_t Int(const HOMMinigameBase& minigame, const char* key)
-{
-    return static_cast<int32_t>(minigame.GetCustomValue(key, -1.0f));
-}
-
 // "v", "r:v" parts separated by ","; a part that is not a number reads as 0.
 void ParsePositions(const std::string& text, std::vector<std::pair<int32_t, int32_t>>& out)
 {
@@ -120,8 +114,8 @@ bool HOMMinigameSelectionBase::SetData(const MinigameInfo* row)
     wrongOnly = GetCustomFlag("EnableWrong");
     hintHighlights = GetCustomFlag("HighlightHint");
     selectedEffect = GetCustomFlag("UseSelectedFX");
-    roundScaling = std::max(0, Int(*this, "RoundScaling"));
-    maxScaling = std::max(data->ItemC, Int(*this, "MaxScaling"));
+    roundScaling = std::max(0, GetCustomInt("RoundScaling", -1));
+    maxScaling = std::max(data->ItemC, GetCustomInt("MaxScaling", -1));
     if (!data->ItemAnim.empty())
         SetupItemAnim(data->ItemAnim);
     CreateEndDelay(!AlwaysWinEffect());

@@ -289,15 +289,11 @@ bool HOMMinigameSequencerBase::IsRoundComplete()
             return false;
         Solve();
     }
-    if (IsBusy())
-        return false;
-    StartEndEffect(false);
-    for (Node* node : nodes)
-        if (node->active && node->type == kNode)
-            PlayEndAnimation(node->item);
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] {
+        for (Node* node : nodes)
+            if (node->active && node->type == kNode)
+                PlayEndAnimation(node->item);
+    });
 }
 
 void HOMMinigameSequencerBase::OnComplete()
@@ -308,12 +304,6 @@ void HOMMinigameSequencerBase::OnComplete()
     }
     checkPending = false;
     roundSolved = true;
-}
-
-void HOMMinigameSequencerBase::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
 }
 
 bool HOMMinigameSequencerBase::IsBusy() { return checkPending || HOMMinigameBase::IsBusy(); }

@@ -43,7 +43,6 @@ public:
     void Open() override;
     void Tick(float dt) override;
     bool IsRoundComplete() override;
-    void UpdateProgress() override;
     void OnComplete() override;
     // The family plays its rounds itself; the holder starts none.
     bool StartRound(int32_t /*round*/) override { return false; }

@@ -57,13 +57,9 @@ void HOMMinigameInitSwap::SetupPieces()
 
 void HOMMinigameInitSwap::AddPiece(const std::string& itemName, const ItemListEntry* entry)
 {
-    if (!room)
+    HOMItem* item = FindPieceItem(itemName);
+    if (!item)
         return;
-    HOMItem* item = room->FindItem(itemName, false, nullptr);
-    if (!item) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: Item " << itemName << " does not exist in room!";
-        return;
-    }
     item->SetActive(true);
     auto* piece = new SWAPPIECE_INFO;
     piece->item = item;

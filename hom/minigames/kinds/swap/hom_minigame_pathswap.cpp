@@ -4,7 +4,6 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -49,10 +48,7 @@ void HOMMinigamePathSwap::ReadSettings()
     disableToggle = false;
     dragItems = false;
     dragTopmost = false;
-    if (dragSession) {
-        HOMDragSessionSet::Get().EndSession(dragSession);
-        dragSession = 0;
-    }
+    EndDragSession();
 }
 
 // --- Pieces and paths -------------------------------------------------------------------------------

@@ -91,8 +91,6 @@ void RegisterScaleSwap(HOMMinigameFactory& factory) { factory.Register("scaleswa
 
 HOMMinigameScaleSwap::HOMMinigameScaleSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 
-HOMMinigameScaleSwap::~HOMMinigameScaleSwap() = default;
-
 void HOMMinigameScaleSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();

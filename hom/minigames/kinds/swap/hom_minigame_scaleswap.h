@@ -39,7 +39,6 @@ public:
     static constexpr int32_t kPicksPerPiece = 100;
 
     explicit HOMMinigameScaleSwap(HOMRoom* room);
-    ~HOMMinigameScaleSwap() override;
 
     bool SupportsReset() override { return false; }
     void ReadSettings() override;

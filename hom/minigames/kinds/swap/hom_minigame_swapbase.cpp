@@ -8,7 +8,6 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -31,17 +30,6 @@ constexpr const char* kRotatorName = "__MINIGAME_ROTATOR_ITEM_";
 // A turn of one degree a click is as fine as a piece can be turned; more
 // steps would only make the hint's clicks endless.
 constexpr int32_t kMaxRotationSteps = 360;
-// This game's policy answers for the carried piece on top and the reset.
-constexpr float kDragTopmostByDefault = -1.0f;
-constexpr float kResetByDefault = -1.0f;
-
-int32_t Truncated(float value, int32_t fallback)
-{
-    if (value != value)
-        return fallback;
-    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
-}
 
 bool TouchInput()
 {
@@ -51,12 +39,14 @@ bool TouchInput()
 
 } // namespace
 
-HOMMinigameSwapBase::HOMMinigameSwapBase(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
+HOMMinigameSwapBase::HOMMinigameSwapBase(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kIgnored)
+{
+    familyCode = kFamily;
+}
 
 HOMMinigameSwapBase::~HOMMinigameSwapBase()
 {
-    if (dragSession)
-        HOMDragSessionSet::Get().EndSession(dragSession);
+    EndDragSession();
     DeletePieces();
     if (rotator && room)
         room->RemoveItem(rotator, true);
@@ -78,7 +68,7 @@ void HOMMinigameSwapBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
     const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
-    rotationSteps = Truncated(GetCustomValue("EnableRotate", -1.0f), -1);
+    rotationSteps = GetCustomInt("EnableRotate", -1);
     if (rotationSteps == 1)
         rotationSteps = 4;
     if (rotationSteps > kMaxRotationSteps) {
@@ -88,14 +78,13 @@ void HOMMinigameSwapBase::ReadSettings()
     }
     darkenIncorrect = flag("DarkenIncorrect", -1.0f);
     lockCorrect = flag("LockCorrect", -1.0f);
-    alignment = Truncated(GetCustomValue("Alignment", -1.0f), -1);
+    alignment = GetCustomInt("Alignment", -1);
     useLayoutRotate = flag("UseLayoutRotate", -1.0f);
     disableToggle = flag("DisableToggle", -1.0f);
     enableFX = flag("EnableFX", -1.0f);
     dragItems = flag("DragItems", -1.0f);
-    dragTopmost = flag("DragTopmost", kDragTopmostByDefault);
+    ReadDragSettings();
     enableOnWrong = flag("EnableOnWrong", -1.0f);
-    enableReset = flag("EnableReset", kResetByDefault);
     sticky = !TouchInput() && flag("Sticky", -1.0f);
     if (sticky) {
         fadeSticky = GetCustomValue("FadeSticky", -1.0f);
@@ -105,8 +94,7 @@ void HOMMinigameSwapBase::ReadSettings()
     if (dragItems) {
         disableToggle = true;
         sticky = false;
-        if (room && !dragSession)
-            dragSession = HOMDragSessionSet::Get().BeginRoomSession(room, 0);
+        BeginDragSession();
     }
 }
 
@@ -151,10 +139,7 @@ void HOMMinigameSwapBase::Open()
 
 void HOMMinigameSwapBase::Close()
 {
-    if (dragSession) {
-        HOMDragSessionSet::Get().EndSession(dragSession);
-        dragSession = 0;
-    }
+    EndDragSession();
     DropSelection();
     DeletePieces();
     if (rotator) {
@@ -177,15 +162,19 @@ void HOMMinigameSwapBase::AddEntryPieces(const ItemListEntry& entry)
         AddPiece(IndexedName(entry.item, -1, i), &entry);
 }
 
+HOMItem* HOMMinigameSwapBase::FindPieceItem(const std::string& itemName)
+{
+    HOMItem* item = room ? room->FindItem(itemName, false, nullptr) : nullptr;
+    if (room && !item)
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: Item " << itemName << " does not exist in room!";
+    return item;
+}
+
 void HOMMinigameSwapBase::AddPiece(const std::string& itemName, const ItemListEntry* entry)
 {
-    if (!room)
+    HOMItem* item = FindPieceItem(itemName);
+    if (!item)
         return;
-    HOMItem* item = room->FindItem(itemName, false, nullptr);
-    if (!item) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: Item " << itemName << " does not exist in room!";
-        return;
-    }
     SWAPPIECE_INFO* piece = NewPieceRecord();
     piece->item = item;
     item->SetActive(true);

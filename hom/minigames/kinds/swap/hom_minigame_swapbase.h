@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_drag_pieces.h"
 #include "hom/minigames/save/minigame_save_sources.h"
 
 namespace hom {
@@ -60,7 +60,7 @@ struct SWAPTARGET_INFO {
     std::string target;
 };
 
-class HOMMinigameSwapBase : public HOMMinigameBase, public SwapSaveSource {
+class HOMMinigameSwapBase : public HOMMinigameDragPieces, public SwapSaveSource {
 public:
     static constexpr int32_t kFamily = 5;
     static constexpr int32_t kPointers = 11;
@@ -73,13 +73,11 @@ public:
     // --- Operations of the minigame base ------------------------------------------------
     bool CanClose() override;
     bool CanReset() override;
-    bool SupportsReset() override;
     bool SetData(const MinigameInfo* row) override;
     void ReadSettings() override;
     void Open() override;
     void Close() override;
     void Tick(float dt) override;
-    void TickPaused() override;
     bool IsRoundComplete() override;
     void UpdateProgress() override;
     void OnComplete() override;
@@ -115,6 +113,8 @@ public:
     // The entry's piece, or one piece per numbered name for a VariationC of
     // two or more.
     void AddEntryPieces(const ItemListEntry& entry);
+    // The room's item of the name; null, with a warning, when it has none.
+    HOMItem* FindPieceItem(const std::string& itemName);
     // Rotation angle and darkening on the item.
     virtual void UpdatePieceDisplay(SWAPPIECE_INFO* piece);
     virtual void ArrangePieces();
@@ -173,10 +173,7 @@ public:
     bool useLayoutRotate = false;
     bool disableToggle = false;
     bool enableFX = false;
-    bool dragTopmost = false;
     bool enableOnWrong = false;
-    bool enableReset = false;
-    int32_t dragSession = 0;
     bool solving = false;
     HOMItemManipulator* rotator = nullptr;
     bool dragItems = false;
@@ -215,7 +212,6 @@ protected:
     void TickRotator();
     // The held item drawn at the pointer, faded when asked.
     void DrawStickyCopy(const math::Vec2& offset, float scale);
-    bool PopupOpen() const;
     // What every swap kind's click goes through first: the base's checks,
     // with a closing minigame taking no click.
     int32_t ClickPrelude(HOMItem* item);

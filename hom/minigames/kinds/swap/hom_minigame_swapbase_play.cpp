@@ -19,7 +19,6 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
-#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/scene_policy.h"
@@ -50,13 +49,9 @@ math::Vec2 PointerInView(int32_t pointer)
 
 } // namespace
 
-bool HOMMinigameSwapBase::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }
-
 // --- Queries ---------------------------------------------------------------------------------------
 
 bool HOMMinigameSwapBase::CanClose() { return !solving; }
-
-bool HOMMinigameSwapBase::SupportsReset() { return enableReset; }
 
 bool HOMMinigameSwapBase::CanReset() { return !solving && SupportsReset() && !IsEndEffectActive(false); }
 
@@ -118,19 +113,6 @@ void HOMMinigameSwapBase::Tick(float dt)
     if (skipped && !done && !IsEndEffectActive(false) && !IsBusy())
         WinRound();
     HOMMinigameBase::Tick(dt);
-}
-
-// A carried piece keeps following the pointer while the game is paused.
-void HOMMinigameSwapBase::TickPaused()
-{
-    const HOMDragSession* session = dragSession ? HOMDragSessionSet::Get().FindSession(dragSession) : nullptr;
-    if (!session)
-        return;
-    for (const HOMDragSession::Pointer& pointer : session->pointers)
-        if (pointer.dragged) {
-            Tick(0.0f);
-            return;
-        }
 }
 
 void HOMMinigameSwapBase::TickNotifications()
@@ -588,13 +570,9 @@ bool HOMMinigameSwapBase::IsRoundComplete()
         return false;
     if (!done && AllPiecesCorrect())
         WinRound();
-    if (!done || IsBusy())
+    if (!done)
         return false;
-    StartEndEffect(false);
-    OnCompleteDisplay();
-    ShowClickToContinue();
-    // Without an end effect the round is over now; with one, once it ends.
-    return !IsEndEffectActive(false);
+    return EndWonRound([this] { OnCompleteDisplay(); });
 }
 
 void HOMMinigameSwapBase::WinRound()

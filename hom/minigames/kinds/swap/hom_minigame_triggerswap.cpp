@@ -4,7 +4,6 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -37,8 +36,6 @@ void RegisterTriggerSwap(HOMMinigameFactory& factory) { factory.Register("trigge
 
 HOMMinigameTriggerSwap::HOMMinigameTriggerSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 
-HOMMinigameTriggerSwap::~HOMMinigameTriggerSwap() = default;
-
 void HOMMinigameTriggerSwap::ReadSettings()
 {
     HOMMinigameSwapBase::ReadSettings();
@@ -51,10 +48,7 @@ bool HOMMinigameTriggerSwap::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameSwapBase::SetData(row);
     lockCorrect = false;
     dragItems = false;
-    if (dragSession) {
-        HOMDragSessionSet::Get().EndSession(dragSession);
-        dragSession = 0;
-    }
+    EndDragSession();
     return unbounded;
 }
 

@@ -23,7 +23,6 @@ public:
     static constexpr int32_t kDealPresses = 25;
 
     explicit HOMMinigameTriggerSwap(HOMRoom* room);
-    ~HOMMinigameTriggerSwap() override;
 
     bool SupportsReset() override { return false; }
     bool SetData(const MinigameInfo* row) override;

@@ -14,6 +14,7 @@
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
+#include "hom/minigames/editors/close_and_reload.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -256,13 +257,10 @@ bool HOMMinigameTangram::Save(const std::string& path)
     }
     writer.EndTable(true);
     writer.EndTable(false);
-    if (!writer.Close()) {
+    if (!CloseAndReload(writer, path)) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
         return false;
     }
-    script::StateCache& cache = script::StateCache::Instance();
-    if (cache.Find(path))
-        cache.Reload(path);
     return true;
 }
 
@@ -583,12 +581,6 @@ bool HOMMinigameTangram::IsRoundComplete()
         ShowClickToContinue();
     }
     return false;
-}
-
-void HOMMinigameTangram::UpdateProgress()
-{
-    if (ui)
-        ui->OnProgressChanged();
 }
 
 void HOMMinigameTangram::SendHome(TngPiece* piece)

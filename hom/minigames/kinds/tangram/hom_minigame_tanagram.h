@@ -60,7 +60,6 @@ public:
     void Close() override;
     void Tick(float dt) override;
     bool IsRoundComplete() override;
-    void UpdateProgress() override;
     void OnComplete() override;
     void RenderBack(const math::Vec2& offset, float scale) override;
     void RenderMain(const math::Vec2& offset, float scale) override;

@@ -12,6 +12,7 @@
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs_path.h"
+#include "hom/minigames/editors/close_and_reload.h"
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
 #include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"
@@ -85,13 +86,10 @@ bool TngGrid::Save(const std::string& path)
     }
     writer.EndTable(true);
     writer.EndTable(false);
-    if (!writer.Close()) {
+    if (!CloseAndReload(writer, path)) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
         return false;
     }
-    script::StateCache& cache = script::StateCache::Instance();
-    if (cache.Find(path))
-        cache.Reload(path);
     fileName = StoredName(path);
     return true;
 }

@@ -39,13 +39,6 @@ std::string GroupsOf(const ItemListEntry* entry)
     return params.GetString("groups", std::string());
 }
 
-int32_t Truncated(float value)
-{
-    if (!std::isfinite(value))
-        return -1;
-    return static_cast<int32_t>(std::fmax(std::fmin(value, 2147483520.0f), -2147483520.0f));
-}
-
 UNIQUEPIECE_INFO* AsUnique(SWAPPIECE_INFO* piece) { return static_cast<UNIQUEPIECE_INFO*>(piece); }
 
 } // namespace
@@ -60,8 +53,8 @@ void HOMMinigameSwapUnique::ReadSettings()
 {
     HOMMinigamePictureSwap::ReadSettings();
     correctPostcat = GetCustomString("CorrectPostcat", std::string());
-    customWidth = Truncated(GetCustomValue("CustomWidth", -1.0f));
-    customHeight = Truncated(GetCustomValue("CustomHeight", -1.0f));
+    customWidth = GetCustomInt("CustomWidth", -1);
+    customHeight = GetCustomInt("CustomHeight", -1);
     noEmptySwap = GetCustomFlag("NoEmptySwap");
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// What the jigsaw and the swap families share about carrying pieces: the
+// pieces are picked up through a drag session of the room, the carried
+// piece may be drawn above everything (DragTopmost), and the row may offer
+// a reset (EnableReset). While a popup pauses the game, the pieces are
+// still ticked as long as a pointer carries one, so that a carried piece
+// follows the pointer or is let go. Main thread only.
+#include <cstdint>
+
+#include "hom/minigames/hom_minigame_base.h"
+
+namespace hom {
+
+class HOMMinigameDragPieces : public HOMMinigameBase {
+public:
+    // Whether a pointer pressed on a piece without dragging it yet keeps
+    // the pieces ticking during a pause.
+    enum class PausedPress { kIgnored, kTicks };
+
+    HOMMinigameDragPieces(HOMRoom* room, PausedPress pausedPress);
+    ~HOMMinigameDragPieces() override;
+
+    bool SupportsReset() override { return enableReset; }
+    void TickPaused() override;
+
+    int32_t dragSession = 0;
+    bool dragTopmost = false;
+    bool enableReset = false;
+
+protected:
+    // DragTopmost and EnableReset from the row; off unless it sets them.
+    void ReadDragSettings();
+    // The room's drag session, begun once.
+    void BeginDragSession();
+    void EndDragSession();
+    bool PopupOpen() const;
+
+private:
+    PausedPress pausedPress_;
+};
+
+} // namespace hom
