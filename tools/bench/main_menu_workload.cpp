@@ -5,9 +5,9 @@
 // idle menu keeps busy over ten seconds of the real frame loop (its sleeps
 // included), and the frames drawn a second, three times: with its idle clip
 // playing, with the clip's picture standing (its stream paused), and with
-// nothing moving (the corner's clips standing too); then the floors those frames are
-// compared with, an empty frame and one full-window picture per frame drawn
-// by the same renderer.
+// nothing moving (the corner's clips standing too), all moving again for the
+// popup; then the floors those frames are compared with, an empty frame and
+// one full-window picture per frame drawn by the same renderer.
 //
 //   bench mainmenu            FRAMES (300) idle frames and floor frames are timed
 #include <cstdio>
@@ -39,23 +39,37 @@ bool FrameDrawn()
     return graphics && graphics->Device() && graphics->Device()->SentGlDraws() > 0;
 }
 
-// Every video stream's picture stands where it is.
-void PauseStreams()
+// Every playing video stream's picture stands where it is; the streams
+// paused here.
+std::vector<TheoraStream*> PauseStreams()
 {
+    std::vector<TheoraStream*> paused;
     if (Graphics* graphics = Graphics::Get())
         for (TheoraStream* stream : graphics->videoStreams)
-            stream->SetPaused(true);
+            if (stream->HoldsClip() && !stream->IsPaused()) {
+                stream->SetPaused(true);
+                paused.push_back(stream);
+            }
+    return paused;
 }
 
-// A video widget's clip stands at its last frame from now on.
-void StandStill(ui::UIWidget* widget)
+// A video widget with a set of clips: the one it plays stands at its last
+// frame and no other follows while the set is put aside in `kept`.
+void PutSetAside(ui::UIWidget* widget, std::vector<std::string>& kept)
 {
     auto* video = dynamic_cast<ui::UIVideoWidget*>(widget);
     if (!video)
         return;
+    kept.swap(video->animSet.names);
     video->animSet.names.clear();
-    video->SetLooping(false);
     video->SkipToEnd();
+}
+
+// The set put aside comes back: its next clip follows after its pause.
+void TakeSetBack(ui::UIWidget* widget, std::vector<std::string>& kept)
+{
+    if (auto* video = dynamic_cast<ui::UIVideoWidget*>(widget); video && !kept.empty())
+        video->animSet.names.swap(kept);
 }
 
 // The menu's cores while it rests as a player leaves it.
@@ -113,7 +127,7 @@ public:
         case kResting: // the menu rests as a player leaves it
             if (!playing_.Count(kRestSeconds))
                 break;
-            PauseStreams();
+            pausedStreams_ = PauseStreams();
             standing_.Start();
             phase_ = kStanding;
             break;
@@ -121,13 +135,17 @@ public:
             if (!standing_.Count(kRestSeconds))
                 break;
             if (WyrMainMenuState* menu = Menu())
-                StandStill(menu->FindWidget(kCorner));
+                PutSetAside(menu->FindWidget(kCorner), cornerClips_);
             still_.Start();
             phase_ = kStill;
             break;
         case kStill: { // and the corner's too
             if (!still_.Count(kRestSeconds))
                 break;
+            for (TheoraStream* stream : pausedStreams_)
+                stream->SetPaused(false);
+            if (WyrMainMenuState* menu = Menu())
+                TakeSetBack(menu->FindWidget(kCorner), cornerClips_);
             if (GameApp* app = GameApp::Get(); app && app->settings)
                 app->settings->ShowSettingsScreen();
             popup_.Start();
@@ -171,6 +189,8 @@ private:
     Rest playing_{"with its clip playing"};
     Rest standing_{"with its clip standing"};
     Rest still_{"with nothing moving"};
+    std::vector<TheoraStream*> pausedStreams_;
+    std::vector<std::string> cornerClips_;
     bench::FrameStretch idle_{"mainmenu", "idle"};
     bench::FrameStretch popup_{"mainmenu", "popup animating"};
 };
