@@ -3,8 +3,11 @@
 // frames per second, CPU time and draw calls per frame while the menu idles
 // and while the settings popup animates in over it; the processor cores the
 // idle menu keeps busy over ten seconds of the real frame loop (its sleeps
-// included); then the floors those frames are compared with, an empty frame
-// and one full-window picture per frame drawn by the same renderer.
+// included), and the frames drawn a second, three times: with its idle clip
+// playing, with the clip's picture standing (its stream paused), and with
+// nothing moving (the corner's clips standing too), all moving again for the
+// popup; then the floors those frames are compared with, an empty frame and
+// one full-window picture per frame drawn by the same renderer.
 //
 //   bench mainmenu            FRAMES (300) idle frames and floor frames are timed
 #include <cstdio>
@@ -17,6 +20,10 @@
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/dx9/dx9_graphics.h"
+#include "engine/render/theora_stream.h"
+#include "engine/ui/widgets/ui_videowidget.h"
+#include "platform/d3d9/device.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
@@ -25,6 +32,72 @@
 namespace {
 
 gameflow::GameFlowManager& Flow() { return gameflow::GameFlowManager::Get(); }
+
+bool FrameDrawn()
+{
+    auto* graphics = static_cast<Dx9Graphics*>(Graphics::Get());
+    return graphics && graphics->Device() && graphics->Device()->SentGlDraws() > 0;
+}
+
+// Every playing video stream's picture stands where it is; the streams
+// paused here.
+std::vector<TheoraStream*> PauseStreams()
+{
+    std::vector<TheoraStream*> paused;
+    if (Graphics* graphics = Graphics::Get())
+        for (TheoraStream* stream : graphics->videoStreams)
+            if (stream->HoldsClip() && !stream->IsPaused()) {
+                stream->SetPaused(true);
+                paused.push_back(stream);
+            }
+    return paused;
+}
+
+// A video widget with a set of clips: the one it plays stands at its last
+// frame and no other follows while the set is put aside in `kept`.
+void PutSetAside(ui::UIWidget* widget, std::vector<std::string>& kept)
+{
+    auto* video = dynamic_cast<ui::UIVideoWidget*>(widget);
+    if (!video)
+        return;
+    kept.swap(video->animSet.names);
+    video->animSet.names.clear();
+    video->SkipToEnd();
+}
+
+// The set put aside comes back: its next clip follows after its pause.
+void TakeSetBack(ui::UIWidget* widget, std::vector<std::string>& kept)
+{
+    if (auto* video = dynamic_cast<ui::UIVideoWidget*>(widget); video && !kept.empty())
+        video->animSet.names.swap(kept);
+}
+
+// The menu's cores while it rests as a player leaves it.
+struct Rest {
+    const char* what;
+    double wall = 0, cpu = 0;
+    uint32_t frames = 0, drawn = 0;
+
+    void Start()
+    {
+        wall = bench::Seconds(CLOCK_MONOTONIC);
+        cpu = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        frames = drawn = 0;
+    }
+    // True once the rest has lasted its time, and printed.
+    bool Count(double seconds)
+    {
+        ++frames;
+        drawn += FrameDrawn() ? 1 : 0;
+        const double passed = bench::Seconds(CLOCK_MONOTONIC) - wall;
+        if (passed < seconds)
+            return false;
+        const double used = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+        std::printf("mainmenu idle %s for %.0f s: cores=%.3f fps=%.1f drawn/s=%.1f\n", what, passed, used / passed,
+                    frames / passed, drawn / passed);
+        return true;
+    }
+};
 
 // Runs the flow as the program does and measures around it, frame by frame.
 class Meter : public gameflow::FlowRelay {
@@ -48,18 +121,31 @@ public:
             if (idle_.frames < idleFrames_)
                 break;
             idleCpuMs = idle_.Print();
-            restWall_ = bench::Seconds(CLOCK_MONOTONIC);
-            restCpu_ = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
-            restFrames_ = 0;
+            playing_.Start();
             phase_ = kResting;
             break;
-        case kResting: { // the menu rests as a player leaves it
-            ++restFrames_;
-            const double wall = bench::Seconds(CLOCK_MONOTONIC) - restWall_;
-            if (wall < kRestSeconds)
+        case kResting: // the menu rests as a player leaves it
+            if (!playing_.Count(kRestSeconds))
                 break;
-            const double cpu = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - restCpu_;
-            std::printf("mainmenu idle for %.0f s: cores=%.3f fps=%.1f\n", wall, cpu / wall, restFrames_ / wall);
+            pausedStreams_ = PauseStreams();
+            standing_.Start();
+            phase_ = kStanding;
+            break;
+        case kStanding: // its idle clip's picture stands
+            if (!standing_.Count(kRestSeconds))
+                break;
+            if (WyrMainMenuState* menu = Menu())
+                PutSetAside(menu->FindWidget(kCorner), cornerClips_);
+            still_.Start();
+            phase_ = kStill;
+            break;
+        case kStill: { // and the corner's too
+            if (!still_.Count(kRestSeconds))
+                break;
+            for (TheoraStream* stream : pausedStreams_)
+                stream->SetPaused(false);
+            if (WyrMainMenuState* menu = Menu())
+                TakeSetBack(menu->FindWidget(kCorner), cornerClips_);
             if (GameApp* app = GameApp::Get(); app && app->settings)
                 app->settings->ShowSettingsScreen();
             popup_.Start();
@@ -87,14 +173,24 @@ public:
     double idleCpuMs = 0, popupCpuMs = 0;
 
 private:
-    enum Phase { kWaiting, kIdle, kResting, kPopup, kDone };
+    enum Phase { kWaiting, kIdle, kResting, kStanding, kStill, kPopup, kDone };
     static constexpr double kRestSeconds = 10.0;
+    // The menu's corner decoration, a set of clips with pauses between them.
+    static constexpr const char* kCorner = "MenuCorner";
+
+    static WyrMainMenuState* Menu()
+    {
+        return dynamic_cast<WyrMainMenuState*>(Flow().Find(WyrMainMenuState::kName));
+    }
 
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     uint32_t idleFrames_;
     int phase_ = kWaiting;
-    double restWall_ = 0, restCpu_ = 0;
-    uint32_t restFrames_ = 0;
+    Rest playing_{"with its clip playing"};
+    Rest standing_{"with its clip standing"};
+    Rest still_{"with nothing moving"};
+    std::vector<TheoraStream*> pausedStreams_;
+    std::vector<std::string> cornerClips_;
     bench::FrameStretch idle_{"mainmenu", "idle"};
     bench::FrameStretch popup_{"mainmenu", "popup animating"};
 };
