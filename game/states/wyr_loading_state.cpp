@@ -1,5 +1,6 @@
 #include "game/states/wyr_loading_state.h"
 
+#include "engine/app/game_application.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/movers/ui_sliding_panel.h"
 #include "engine/ui/ui_widget.h"
@@ -53,6 +54,12 @@ void WyrLoadingState::OnLoadingComplete()
         textPanel_->SlideOut();
     if (barPanel_)
         barPanel_->SlideOut();
+}
+
+bool WyrLoadingState::StepPhase3()
+{
+    GameApp* app = GameApp::Get();
+    return !app || app->PrepareOnLoaded();
 }
 
 void WyrLoadingState::OnLoaded()

@@ -37,6 +37,9 @@ public:
     void OnLoadingComplete() override;
     // The application's states, then the intro handed to the menu.
     void OnLoaded() override;
+    // Lasts while the application has steps of its hand-over to do ahead
+    // of it, one a frame (GameApp::PrepareOnLoaded).
+    bool StepPhase3() override;
 
     // Null when the layout has no such panel, and after the hand-over.
     ui::UIStdSlidingPanel* TextPanel() const { return textPanel_.get(); }
