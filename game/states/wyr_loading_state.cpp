@@ -58,14 +58,21 @@ void WyrLoadingState::OnLoadingComplete()
 
 bool WyrLoadingState::StepPhase3()
 {
-    GameApp* app = GameApp::Get();
-    return !app || app->PrepareOnLoaded();
+    if (GameApp* app = GameApp::Get(); app && !appPrepared_) {
+        appPrepared_ = app->PrepareOnLoaded();
+        return false;
+    }
+    if (!intro_) {
+        intro_ = std::make_unique<WyrLoadTransition>();
+        intro_->Prepare();
+    }
+    return true;
 }
 
 void WyrLoadingState::OnLoaded()
 {
     LoadingState::OnLoaded();
-    auto intro = std::make_unique<WyrLoadTransition>();
+    std::unique_ptr<WyrLoadTransition> intro = intro_ ? std::move(intro_) : std::make_unique<WyrLoadTransition>();
     const bool started = intro->Setup(*this);
     auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().Find(WyrMainMenuState::kName));
     // An intro done at once leaves the menu to slide in by itself.
