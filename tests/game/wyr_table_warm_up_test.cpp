@@ -6,6 +6,8 @@
 // once. A table whose file is broken is logged at that one read, and the
 // start still reaches the menu. Each case needs a process of its own: the
 // tables are read, and the pictures stay registered, once a process.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/res/res_man.h"
+#include "platform/d3dx9/decode_ahead.h"
 #include "game/app/wyr_table_warm_up.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
@@ -201,6 +204,34 @@ TEST_F(WyrTableWarmUpProcessTest, TheScreensPicturesAreDecodedBeforeTheHandOver)
     EXPECT_EQ(Play(player), 0);
     ASSERT_TRUE(sawHandOverNext) << "the loading screen stood in phase 4 after a frame";
     EXPECT_TRUE(notAhead.empty()) << notAhead.front() << " is decoded in the hand-over's frame";
+}
+
+// The pictures go to the decode workers a frame before they are made, and
+// what the workers decoded is all taken or dropped by the time the menu
+// shows: no decoded pixels outlive the hand-over.
+TEST_F(WyrTableWarmUpProcessTest, ThePicturesAreDecodedByTheWorkersAndNoneOutliveTheHandOver)
+{
+    // The decoded pictures no texture has taken yet, after each frame.
+    class PendingPlayer : public Player {
+    public:
+        void Tick() override
+        {
+            Player::Tick();
+            const size_t pending = d3dx9::DecodeAhead::Instance().PendingCount();
+            if (dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState()))
+                mostPending = std::max(mostPending, pending);
+            else if (dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState()) && atMenu == SIZE_MAX)
+                atMenu = pending;
+        }
+        size_t mostPending = 0;
+        size_t atMenu = SIZE_MAX;
+    };
+    PendingPlayer player;
+    ThroughBootToMenu(player);
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_GT(player.mostPending, 0u) << "no picture was handed to the decode workers ahead";
+    EXPECT_EQ(player.atMenu, 0u);
 }
 
 // What the hand-over builds (the policy's screens, the menu, the play
