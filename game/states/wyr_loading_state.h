@@ -43,6 +43,9 @@ public:
     // of it, one a frame (GameApp::PrepareOnLoaded), then one frame more in
     // which the intro takes its render targets.
     bool StepPhase3() override;
+    // The hand-over's tick only: in phase 3 the main loop runs and draws
+    // every frame, so the progress hook need not redraw the screen then.
+    bool IsHandingOver() const override { return phase == 4 || phase == 5; }
 
     // Null when the layout has no such panel, and after the hand-over.
     ui::UIStdSlidingPanel* TextPanel() const { return textPanel_.get(); }
