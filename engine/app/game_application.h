@@ -96,6 +96,10 @@ public:
     // store's lost profiles and, unless the states show them, shows the
     // first.
     virtual void OnLoaded();
+    // Part of what OnLoaded does, done ahead of it in a loading frame of its
+    // own, a step a call in OnLoaded's order; true once nothing is left to
+    // do ahead. OnLoaded does whatever was not done ahead, then the rest.
+    virtual bool PrepareOnLoaded() { return true; }
     virtual std::string GetSaveFileName() const = 0;
     virtual bool MountArchives() = 0;
     // Shows the first queued warning in the prompt box, unless a popup is

@@ -187,7 +187,7 @@ bool VFS::Exists(const std::string& name) const
         if (archive->Has(archiveKey))
             return true;
     }
-    return CheckDiskPath(name) && util::FileIO::Exists(name);
+    return CheckDiskPath(name) && diskNames_.MayHold(name) && util::FileIO::Exists(name);
 }
 
 std::string VFS::CompressedTwin(const std::string& name) const

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/vfs/working_folder_names.h"
+
 namespace vfs {
 
 class Archive;
@@ -68,6 +70,8 @@ public:
     // file is found nowhere.
     bool ReadFile(const std::string& name, FileData& out);
     // Like ReadFile's search, without reading and without lowering the case.
+    // A name under a top-level folder the working folder does not have is
+    // answered from one listing of it (WorkingFolderNames).
     bool Exists(const std::string& name) const;
     // The compressed texture prepared beside a picture that is not one
     // ("a/b.png" -> "a/b.dds"), when it exists; otherwise empty.
@@ -85,11 +89,14 @@ public:
     void GetCacheStats(uint32_t& entries, uint32_t& bytes) const;
 
     const std::vector<std::unique_ptr<Archive>>& Archives() const { return archives_; }
+    // How many times Exists has listed the working folder.
+    uint32_t WorkingFolderListings() const { return diskNames_.Listings(); }
 
 private:
     std::vector<std::unique_ptr<Archive>> archives_;
     std::string contentFolder_;
     int32_t workingFolderWrites_ = 0;
+    mutable WorkingFolderNames diskNames_;
 };
 
 } // namespace vfs

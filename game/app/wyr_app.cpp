@@ -67,6 +67,8 @@ constexpr uint16_t kArchivePriority = 1;
 constexpr const char* kLanguageArchiveExtension = ".arc";
 constexpr uint32_t kDefaultFontSize = 12;
 constexpr int32_t kDeveloperFontWeight = 500;
+// The hand-over's steps that may run ahead of it (RunHandOverStep).
+constexpr int32_t kHandOverSteps = 4;
 // The main menu's buttons the game cannot do without.
 constexpr const char* kMenuButtons[] = {WyrMainMenuState::kPlayButton, "QUIT_GAME"};
 
@@ -199,19 +201,51 @@ bool WyrApp::PostInit()
     return true;
 }
 
-// The loading state hands over here once its preloading is done.
+// The loading state hands over here once its preloading is done; what the
+// loading frames before did not do ahead is done first.
 void WyrApp::OnLoaded()
 {
-    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
-        policy->OnDataLoaded();
-    // The archives are mounted by now, so the links file can be read; the
-    // screens made from here on get their entries.
-    linksShell_ = std::make_unique<app::LinksShell>();
-    ui::UIShell::Install(linksShell_.get());
-    gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
-    links.SetClosable(true);
-    links.SetListening(true);
-    AddScreens(camera.get(), IsCollectorsEdition());
+    while (handOverSteps_ < kHandOverSteps)
+        RunHandOverStep(handOverSteps_++);
+    if (startFailed_)
+        return;
+    // The screens hold their pictures now.
+    pictures_.Release();
+    SetVersion(0, 0);
+    audio::AudioManager::Get().StartMusic(true);
+    GameApp::OnLoaded();
+}
+
+bool WyrApp::PrepareOnLoaded()
+{
+    if (handOverSteps_ < kHandOverSteps)
+        RunHandOverStep(handOverSteps_++);
+    return handOverSteps_ >= kHandOverSteps;
+}
+
+void WyrApp::RunHandOverStep(int32_t step)
+{
+    if (startFailed_)
+        return;
+    switch (step) {
+    case 0: {
+        if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
+            policy->OnDataLoaded();
+        // The archives are mounted by now, so the links file can be read; the
+        // screens made from here on get their entries.
+        linksShell_ = std::make_unique<app::LinksShell>();
+        ui::UIShell::Install(linksShell_.get());
+        gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
+        links.SetClosable(true);
+        links.SetListening(true);
+        return;
+    }
+    // The menu and the play screen are the largest screens: the menu in a
+    // step of its own, the play screen with the small ones.
+    case 1: AddScreens(camera.get(), IsCollectorsEdition(), 0, 1); return;
+    case 2: AddScreens(camera.get(), IsCollectorsEdition(), 1, SIZE_MAX); return;
+    default: break;
+    }
     // The guide's tables are read by now; its screens are made once.
     WyrGuide::Get().Open();
     // Dialog scenes are read now, so that the first dialog finds them; its
@@ -231,11 +265,6 @@ void WyrApp::OnLoaded()
         return;
     }
     SetupMainMenu();
-    // The screens hold their pictures now.
-    pictures_.Release();
-    SetVersion(0, 0);
-    audio::AudioManager::Get().StartMusic(true);
-    GameApp::OnLoaded();
 }
 
 namespace {
@@ -284,10 +313,11 @@ const StateRow kStateRows[] = {
 
 } // namespace
 
-void WyrApp::AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition)
+void WyrApp::AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition, size_t first, size_t end)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    for (const StateRow& row : kStateRows) {
+    for (size_t i = first; i < std::min(end, std::size(kStateRows)); ++i) {
+        const StateRow& row = kStateRows[i];
         if (row.collectorsOnly && !collectorsEdition)
             continue;
         if (gameflow::GameState* state = flow.AddState(row.name, row.make(frameCamera)); state && row.wire)
@@ -323,10 +353,11 @@ void WyrApp::WarmUpAhead()
 {
     const auto* loading =
         dynamic_cast<const gameflow::LoadingState*>(gameflow::GameFlowManager::Get().GetCurrentState());
-    // Seen in phase 4 before the frame, it hands over in it. The boot
-    // pages' phase waits for its first page, which is the first frame the
-    // player sees.
-    if (!loading || loading->phase < 1 || loading->phase > 3 || loading->worker)
+    // Seen in phase 4 before the frame, it hands over in it; once the
+    // hand-over's first step has run in phase 3, its steps read and decode
+    // what is left themselves. The boot pages' phase waits for its first
+    // page, which is the first frame the player sees.
+    if (!loading || loading->phase < 1 || loading->phase > 3 || loading->worker || handOverSteps_ > 0)
         return;
     if (loading->phase == 1 && !(loading->bootLoader && loading->bootLoader->CurrentPage()))
         return;

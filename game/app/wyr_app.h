@@ -45,6 +45,10 @@ public:
     // Registers the game's screens and sets the main menu up once loading
     // is done.
     void OnLoaded() override;
+    // One of the hand-over's steps before its last (the policy's data, the
+    // screens, the guide, the dialogs and the menu's set-up), so that no
+    // loading frame builds them all.
+    bool PrepareOnLoaded() override;
     // The game's own menu state takes the engine's place.
     bool UseDefaultMainMenu() const override { return false; }
     // The menu shows the warnings of start-up one after another.
@@ -60,8 +64,9 @@ public:
     // game and the bonus chapter, the game state with the travel map that its map button opens,
     // the video, the credits, the end scene, which leads into the credits,
     // and the collectibles room; the collector's edition's own states only in
-    // that edition.
-    static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition);
+    // that edition. Only the rows from `first` up to `end` of that order.
+    static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition, size_t first = 0,
+                           size_t end = SIZE_MAX);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
     std::unique_ptr<GameRMS> CreateRMS() override;
@@ -92,6 +97,9 @@ private:
     // preload worker, which reads files of its own, nor in the frame that
     // hands over.
     void WarmUpAhead();
+    // The hand-over's steps, by number, each once; after a failed one the
+    // others do nothing.
+    void RunHandOverStep(int32_t step);
     // Logs and tells the player that one of the game's files is missing or
     // damaged; the caller then ends the start.
     void ReportDamagedFile(const std::string& file);
@@ -106,5 +114,6 @@ private:
     std::vector<const vfs::Archive*> mountedArchives_;
     bool collectorsEdition_ = false;
     bool startFailed_ = false;
+    int32_t handOverSteps_ = 0;
     WyrPictureWarmUp pictures_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
+#include "engine/res/decode_ahead_batch.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
@@ -100,12 +101,24 @@ size_t WyrPictureWarmUp::DecodeShare()
         List();
     const size_t shares = WyrTableWarmUp::kShares;
     const size_t share = (names_.size() + shares - 1) / shares;
-    const size_t end = std::min(names_.size(), next_ + share);
+    // Only pictures handed to the decode workers in an earlier frame are
+    // made here, so that this frame makes textures of what they decoded
+    // since; the share after them goes to the workers now. What the last
+    // frame hands them is taken when the screens are built.
+    const size_t end = std::min(queued_, next_ + share);
     const size_t decoded = end - next_;
+    if (!batch_)
+        batch_ = std::make_unique<res::DecodeAheadBatch>();
+    for (; queued_ < std::min(names_.size(), end + share); ++queued_)
+        batch_->Add(names_[queued_]);
     for (; next_ < end; ++next_)
         if (Image* image = graphics->LoadImage(names_[next_]))
             held_.emplace_back(image);
     return decoded;
 }
 
-void WyrPictureWarmUp::Release() { held_.clear(); }
+void WyrPictureWarmUp::Release()
+{
+    held_.clear();
+    batch_.reset();
+}

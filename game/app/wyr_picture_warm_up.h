@@ -2,8 +2,8 @@
 // The pictures that the layouts of the game's two largest screens (the
 // main menu and the play screen) name, decoded on the loading screen ahead
 // of the hand-over, a share a frame as the design tables are read
-// (WyrTableWarmUp::kShares), so that building those screens in the
-// hand-over's frame finds them decoded. A picture stays registered with its
+// (WyrTableWarmUp::kShares), so that building those screens finds them
+// decoded. The decode workers decode each share a frame ahead of it. A picture stays registered with its
 // data once decoded; the warm-up holds each until the hand-over is over,
 // then lets it go as a screen does.
 #include <cstddef>
@@ -13,6 +13,9 @@
 #include <vector>
 
 class Image;
+namespace res {
+class DecodeAheadBatch;
+}
 
 class WyrPictureWarmUp {
 public:
@@ -25,8 +28,10 @@ public:
     WyrPictureWarmUp();
     ~WyrPictureWarmUp();
 
-    // Lists the layouts' pictures on the first call, then decodes the next
-    // ones not decoded yet, at most a share of them; the number decoded.
+    // Lists the layouts' pictures on the first call, then makes the next
+    // ones not made yet that the decode workers were given a frame before,
+    // at most a share of them, and gives the workers the share after them;
+    // the number made.
     size_t DecodeShare();
     // Lets every held picture go.
     void Release();
@@ -38,5 +43,8 @@ private:
     bool listed_ = false;
     std::vector<std::string> names_;
     size_t next_ = 0;
+    size_t queued_ = 0; // the names handed to the decode workers
     std::vector<std::unique_ptr<Image>> held_;
+    // What the workers decoded and no picture took yet goes with it.
+    std::unique_ptr<res::DecodeAheadBatch> batch_;
 };

@@ -64,6 +64,7 @@ void WyrLoadTransition::ReleaseCapture()
     if (blur_)
         blur_->Release();
     blur_.reset();
+    targetsWidth_ = targetsHeight_ = 0;
 }
 
 bool WyrLoadTransition::Setup(gameflow::UIState& loading)
@@ -91,19 +92,25 @@ bool WyrLoadTransition::SetupVideo()
     return true;
 }
 
-bool WyrLoadTransition::SetupCapture(gameflow::UIState& loading)
+void WyrLoadTransition::Prepare()
 {
     const Graphics* graphics = Graphics::Get();
-    if (!graphics || graphics->width == 0 || graphics->height == 0)
-        return false;
-    const uint32_t width = graphics->width;
-    const uint32_t height = graphics->height;
+    if (!graphics || graphics->width == 0 || graphics->height == 0 ||
+        vfs::VFS::Instance().Exists(cutscene::VFXEntryCache::MakePath(kVideo)))
+        return;
+    if (!AcquireTargets(graphics->width, graphics->height))
+        return;
+    // The first clear of a target the pool has just made touches all of its
+    // memory; Setup clears them again without that cost.
+    capture_->Clear(kOpaqueBlack);
+    blur_->Target()->Clear(kOpaqueBlack);
+}
+
+bool WyrLoadTransition::AcquireTargets(uint32_t width, uint32_t height)
+{
+    ReleaseCapture();
     blur_ = std::make_unique<vfx::VFXBlur>();
     blur_->Init(width, height, 32, kBlurScale, kBlurKernel);
-    if (blur_->BeginCapture(kOpaqueBlack)) {
-        loading.RenderLayers(math::Vec2(0.0f, 0.0f), kBlurScale, true, true);
-        blur_->EndCapture();
-    }
     const uint32_t side = std::max(2u, std::bit_ceil(width));
     const uint32_t tall = std::max(2u, std::bit_ceil(height));
     uvScale_ = math::Vec2(static_cast<float>(width) / static_cast<float>(side),
@@ -112,6 +119,24 @@ bool WyrLoadTransition::SetupCapture(gameflow::UIState& loading)
     if (!capture_ || !blur_->Target()) {
         ReleaseCapture();
         return false;
+    }
+    targetsWidth_ = width;
+    targetsHeight_ = height;
+    return true;
+}
+
+bool WyrLoadTransition::SetupCapture(gameflow::UIState& loading)
+{
+    const Graphics* graphics = Graphics::Get();
+    if (!graphics || graphics->width == 0 || graphics->height == 0)
+        return false;
+    // Targets prepared for another size of the screen are made again.
+    const bool prepared = HasCapture() && targetsWidth_ == graphics->width && targetsHeight_ == graphics->height;
+    if (!prepared && !AcquireTargets(graphics->width, graphics->height))
+        return false;
+    if (blur_->BeginCapture(kOpaqueBlack)) {
+        loading.RenderLayers(math::Vec2(0.0f, 0.0f), kBlurScale, true, true);
+        blur_->EndCapture();
     }
     capture_->Clear(kOpaqueBlack);
     if (capture_->BeginRender()) {

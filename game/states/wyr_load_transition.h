@@ -62,6 +62,10 @@ public:
     WyrLoadTransition(const WyrLoadTransition&) = delete;
     WyrLoadTransition& operator=(const WyrLoadTransition&) = delete;
 
+    // Takes and first clears the render targets of the capture for the
+    // screen's size, ahead of Setup and in a frame of its own; nothing when
+    // there is an intro video.
+    void Prepare();
     // Prepares the intro from the screen as it stands; false when it is
     // done at once (no video and no render target).
     bool Setup(gameflow::UIState& loading);
@@ -82,6 +86,9 @@ public:
 private:
     bool SetupVideo();
     bool SetupCapture(gameflow::UIState& loading);
+    // The blur's target and the capture for a screen of that size; false
+    // (and neither) when either cannot be had.
+    bool AcquireTargets(uint32_t width, uint32_t height);
     void BuildPieces();
     void TickPieces(float dt);
     void RenderHold();
@@ -93,6 +100,9 @@ private:
     std::unique_ptr<vfx::VFXBlur> blur_;
     math::Counter mainTimer_;
     math::Vec2 uvScale_{1.0f, 1.0f};
+    // The screen size the targets were taken for.
+    uint32_t targetsWidth_ = 0;
+    uint32_t targetsHeight_ = 0;
     float speed_ = 1.0f;
     std::vector<Piece> pieces_;
     int alivePieces_ = 0;

@@ -1,5 +1,6 @@
 #include "game/states/wyr_loading_state.h"
 
+#include "engine/app/game_application.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/movers/ui_sliding_panel.h"
 #include "engine/ui/ui_widget.h"
@@ -55,10 +56,23 @@ void WyrLoadingState::OnLoadingComplete()
         barPanel_->SlideOut();
 }
 
+bool WyrLoadingState::StepPhase3()
+{
+    if (GameApp* app = GameApp::Get(); app && !appPrepared_) {
+        appPrepared_ = app->PrepareOnLoaded();
+        return false;
+    }
+    if (!intro_) {
+        intro_ = std::make_unique<WyrLoadTransition>();
+        intro_->Prepare();
+    }
+    return true;
+}
+
 void WyrLoadingState::OnLoaded()
 {
     LoadingState::OnLoaded();
-    auto intro = std::make_unique<WyrLoadTransition>();
+    std::unique_ptr<WyrLoadTransition> intro = intro_ ? std::move(intro_) : std::make_unique<WyrLoadTransition>();
     const bool started = intro->Setup(*this);
     auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().Find(WyrMainMenuState::kName));
     // An intro done at once leaves the menu to slide in by itself.

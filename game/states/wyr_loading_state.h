@@ -16,6 +16,8 @@ class UIStdSlidingPanel;
 class UIWidget;
 } // namespace ui
 
+class WyrLoadTransition;
+
 class WyrLoadingState : public gameflow::LoadingState {
 public:
     static constexpr const char* kTextPanel = "panel_loadingtext";
@@ -37,11 +39,20 @@ public:
     void OnLoadingComplete() override;
     // The application's states, then the intro handed to the menu.
     void OnLoaded() override;
+    // Lasts while the application has steps of its hand-over to do ahead
+    // of it, one a frame (GameApp::PrepareOnLoaded), then one frame more in
+    // which the intro takes its render targets.
+    bool StepPhase3() override;
+    // The hand-over's tick only: in phase 3 the main loop runs and draws
+    // every frame, so the progress hook need not redraw the screen then.
+    bool IsHandingOver() const override { return phase == 4 || phase == 5; }
 
     // Null when the layout has no such panel, and after the hand-over.
     ui::UIStdSlidingPanel* TextPanel() const { return textPanel_.get(); }
     ui::UIStdSlidingPanel* BarPanel() const { return barPanel_.get(); }
     bool HandedOver() const { return handedOver_; }
+    // The intro made ahead of the hand-over; null before and after.
+    const WyrLoadTransition* PreparedIntro() const { return intro_.get(); }
 
 private:
     // A panel on the root's child of that name, shown, sliding towards the
@@ -51,4 +62,7 @@ private:
     std::unique_ptr<ui::UIStdSlidingPanel> textPanel_;
     std::unique_ptr<ui::UIStdSlidingPanel> barPanel_;
     bool handedOver_ = false;
+    bool appPrepared_ = false;
+    // Made in phase 3, set up and handed to the menu in the hand-over.
+    std::unique_ptr<WyrLoadTransition> intro_;
 };

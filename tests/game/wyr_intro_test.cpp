@@ -9,6 +9,7 @@
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/util/frame_timer.h"
 #include "game/states/wyr_load_transition.h"
+#include "game/states/wyr_loading_state.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
 #include "tools/clipgen/clip_encoder.h"
@@ -95,6 +96,37 @@ TEST_F(WyrIntroTest, FromAStartToTheMenuTheLoadingScreenBreaksUp)
     ASSERT_FALSE(menu.pixels.empty());
     EXPECT_GT(Changed(held, breaking, 0.0f, 0.0f, 1.0f, 1.0f), 1000) << "the pieces move";
     EXPECT_GT(Changed(breaking, menu, 0.0f, 0.0f, 1.0f, 1.0f), 1000) << "the pieces cover the menu";
+}
+
+// The intro takes its render targets in a loading frame before the one that
+// hands over, and the menu plays that same intro.
+TEST_F(WyrIntroTest, TheIntroTakesItsTargetsBeforeTheHandOver)
+{
+    bool sawPhase4 = false;
+    const WyrLoadTransition* prepared = nullptr;
+    bool targetsAhead = false;
+    const WyrLoadTransition* played = nullptr;
+    Player player;
+    ThroughBootToMenu(player, InOrder({
+        [&] {
+            const auto* loading = dynamic_cast<const WyrLoadingState*>(Flow().GetCurrentState());
+            if (!loading || loading->phase != 4)
+                return !loading || loading->phase > 4;
+            sawPhase4 = true;
+            prepared = loading->PreparedIntro();
+            targetsAhead = prepared && prepared->HasCapture();
+            return true;
+        },
+        [&] {
+            played = MenuIntro();
+            return played != nullptr;
+        },
+    }));
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    ASSERT_TRUE(sawPhase4) << "the loading screen stood in phase 4 after a frame";
+    EXPECT_TRUE(targetsAhead) << "the intro's targets are taken in the hand-over's frame";
+    EXPECT_EQ(played, prepared);
 }
 
 // A program folder of its own with a video "intro_video": six seconds of

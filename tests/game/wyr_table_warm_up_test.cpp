@@ -1,10 +1,13 @@
 // The design tables and the screens' pictures read ahead on the loading
-// screen, through the game's own start: each frame before the hand-over
+// screen, and the screens built a step a frame before the hand-over,
+// through the game's own start: each frame before the hand-over
 // reads at most a share of the tables, never while the preload worker runs,
 // before the first boot page or in the frame that hands over, and each file
 // once. A table whose file is broken is logged at that one read, and the
 // start still reaches the menu. Each case needs a process of its own: the
 // tables are read, and the pictures stay registered, once a process.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/res/res_man.h"
+#include "platform/d3dx9/decode_ahead.h"
 #include "game/app/wyr_table_warm_up.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
@@ -200,6 +204,69 @@ TEST_F(WyrTableWarmUpProcessTest, TheScreensPicturesAreDecodedBeforeTheHandOver)
     EXPECT_EQ(Play(player), 0);
     ASSERT_TRUE(sawHandOverNext) << "the loading screen stood in phase 4 after a frame";
     EXPECT_TRUE(notAhead.empty()) << notAhead.front() << " is decoded in the hand-over's frame";
+}
+
+// The pictures go to the decode workers a frame before they are made, and
+// what the workers decoded is all taken or dropped by the time the menu
+// shows: no decoded pixels outlive the hand-over.
+TEST_F(WyrTableWarmUpProcessTest, ThePicturesAreDecodedByTheWorkersAndNoneOutliveTheHandOver)
+{
+    // The decoded pictures no texture has taken yet, after each frame.
+    class PendingPlayer : public Player {
+    public:
+        void Tick() override
+        {
+            Player::Tick();
+            const size_t pending = d3dx9::DecodeAhead::Instance().PendingCount();
+            if (dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState()))
+                mostPending = std::max(mostPending, pending);
+            else if (dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState()) && atMenu == SIZE_MAX)
+                atMenu = pending;
+        }
+        size_t mostPending = 0;
+        size_t atMenu = SIZE_MAX;
+    };
+    PendingPlayer player;
+    ThroughBootToMenu(player);
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_GT(player.mostPending, 0u) << "no picture was handed to the decode workers ahead";
+    EXPECT_EQ(player.atMenu, 0u);
+}
+
+// What the hand-over builds (the policy's screens, the menu, the play
+// screen, the guide, the settings screens) is built in loading frames of
+// phase 3 before it, the menu and the play screen in frames of their own,
+// and the frame that hands over builds no screen at all.
+TEST_F(WyrTableWarmUpProcessTest, TheScreensAreBuiltAStepAFrameBeforeTheHandOver)
+{
+    const std::vector<Frame> frames = StartToMenu();
+    size_t handOver = frames.size();
+    for (size_t i = 0; i < frames.size() && handOver == frames.size(); ++i)
+        for (const std::string& line : frames[i].lines)
+            if (line.find("Loading complete") != std::string::npos)
+                handOver = i;
+    ASSERT_LT(handOver, frames.size()) << "no hand-over";
+    for (const std::string& line : frames[handOver].lines)
+        EXPECT_EQ(line.find("UI panel "), std::string::npos) << "built in the hand-over's frame: " << line;
+
+    const char* const screens[] = {"tutorial", "main_menu", "game_screen", "guide_toc", "Settings"};
+    std::map<std::string, size_t> builtIn;
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (const std::string& line : frames[i].lines)
+            for (const char* screen : screens)
+                if (line.find("UI panel " + std::string(screen) + " loaded") != std::string::npos &&
+                    !builtIn.count(screen))
+                    builtIn[screen] = i;
+    for (const char* screen : screens) {
+        ASSERT_TRUE(builtIn.count(screen)) << screen << " is never built";
+        const size_t i = builtIn[screen];
+        EXPECT_LT(i, handOver) << screen;
+        EXPECT_EQ(frames[i].phase, 3) << screen << " is built in a frame of phase " << frames[i].phase;
+    }
+    EXPECT_NE(builtIn["main_menu"], builtIn["game_screen"]);
+    EXPECT_NE(builtIn["tutorial"], builtIn["main_menu"]);
+    EXPECT_NE(builtIn["guide_toc"], builtIn["game_screen"]);
 }
 
 // The menu's layout with a table that holds itself twice over: the walk for

@@ -19,7 +19,8 @@
 //
 //   bench startup             RUNS (3) timed starts of each; with TRACE set
 //                             each timed start's log lines go to stderr
-//                             after the seconds since it began
+//                             after the seconds since it began, with each
+//                             frame longer than 25 ms before the menu
 //
 // The game runs in a child process: this program executed again with
 // kChildVariable set, so that the clicks can be pushed from inside it as the
@@ -60,6 +61,9 @@ namespace {
 
 // Set in the child: "first" for the untimed first start, "timed" otherwise.
 constexpr const char* kChildVariable = "QUILLFEN_BENCH_STARTUP";
+// With TRACE set, a frame longer than this up to the interactive menu is
+// noted among the log lines.
+constexpr double kTracedGap = 0.025;
 // A start that has not reached the menu by then is stuck.
 constexpr double kDeadlineSeconds = 120.0;
 
@@ -124,6 +128,10 @@ public:
         if (sawPage_ && !sawInteractive_ && lastTickAt_ >= 0.0 && now - lastTickAt_ > longestGap_) {
             longestGap_ = now - lastTickAt_;
             longestGapDoing_ = Doing();
+        }
+        if (traceBegan_ && sawPage_ && !sawInteractive_ && lastTickAt_ >= 0.0 && now - lastTickAt_ > kTracedGap) {
+            const std::string what = "a frame of " + std::to_string(now - lastTickAt_) + " s ending in " + Doing();
+            Trace(now, what.c_str());
         }
         lastTickAt_ = now;
         auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());

@@ -71,23 +71,48 @@ void ApplyBoxFilter(uint32_t* pixels, uint32_t width, uint32_t height, const int
         divisor = sum < 1 ? 1 : static_cast<int32_t>(sum);
     }
     const float inverse = 1.0f / static_cast<float>(divisor);
+    // Each pixel's window sum as the sum of its rows' parts: a row's part
+    // for every pixel comes from the row's running totals, and the parts of
+    // the rows the window holds are kept added up while the window slides
+    // down (a row is added as it enters and taken away as it leaves). The
+    // same integers as summing the window pixel by pixel, in a time that
+    // does not grow with the kernel.
+    const int64_t outWidth = static_cast<int64_t>(x1) - x0 + 1;
+    std::vector<uint32_t> running(static_cast<size_t>(copyWidth + 1) * 4);
+    std::vector<uint32_t> window(static_cast<size_t>(outWidth) * 4, 0);
+    // Adds (sign +1) or takes away (-1) one copied row's horizontal sums.
+    auto addRow = [&](int64_t wy, int sign) {
+        const uint32_t* row = copy.data() + (wy - cy0) * copyWidth;
+        for (int64_t i = 0; i < copyWidth; ++i) {
+            const uint32_t p = row[i];
+            uint32_t* from = &running[static_cast<size_t>(i) * 4];
+            uint32_t* to = from + 4;
+            to[0] = from[0] + (p >> 24);
+            to[1] = from[1] + ((p >> 16) & 0xFF);
+            to[2] = from[2] + ((p >> 8) & 0xFF);
+            to[3] = from[3] + (p & 0xFF);
+        }
+        for (int64_t x = x0; x <= x1; ++x) {
+            const int64_t wx0 = std::max(cx0, x - left) - cx0;
+            const int64_t wx1 = std::min(cx1, x + right) - cx0 + 1;
+            uint32_t* sum = &window[static_cast<size_t>(x - x0) * 4];
+            for (int c = 0; c < 4; ++c) {
+                const uint32_t part = running[static_cast<size_t>(wx1) * 4 + c] - running[static_cast<size_t>(wx0) * 4 + c];
+                sum[c] = sign > 0 ? sum[c] + part : sum[c] - part;
+            }
+        }
+    };
+    int64_t top = std::max(cy0, static_cast<int64_t>(y0) - up); // the window holds rows top..bottom-1
+    int64_t bottom = top;
     for (int64_t y = y0; y <= y1; ++y) {
         const int64_t wy0 = std::max(cy0, y - up);
         const int64_t wy1 = std::min(cy1, y + down);
+        for (; bottom <= wy1; ++bottom)
+            addRow(bottom, 1);
+        for (; top < wy0; ++top)
+            addRow(top, -1);
         for (int64_t x = x0; x <= x1; ++x) {
-            const int64_t wx0 = std::max(cx0, x - left);
-            const int64_t wx1 = std::min(cx1, x + right);
-            uint32_t sum[4] = {0, 0, 0, 0};
-            for (int64_t wy = wy0; wy <= wy1; ++wy) {
-                const uint32_t* row = copy.data() + (wy - cy0) * copyWidth - cx0;
-                for (int64_t wx = wx0; wx <= wx1; ++wx) {
-                    const uint32_t p = row[wx];
-                    sum[0] += p >> 24;
-                    sum[1] += (p >> 16) & 0xFF;
-                    sum[2] += (p >> 8) & 0xFF;
-                    sum[3] += p & 0xFF;
-                }
-            }
+            const uint32_t* sum = &window[static_cast<size_t>(x - x0) * 4];
             uint32_t out = 0;
             for (int c = 0; c < 4; ++c)
                 out = out << 8 | std::min(static_cast<uint32_t>(static_cast<float>(sum[c]) * inverse), 255u);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +197,32 @@ TEST_F(VfsTest, DiskFilesAreFoundWhateverTheCaseOfTheirNamesOnDisk)
     EXPECT_TRUE(vfs_.Exists("rooms/hall/layout.txt"));
     EXPECT_TRUE(vfs_.Exists("ROOMS/HALL/LAYOUT.TXT"));
     EXPECT_FALSE(vfs_.Exists("rooms/hall/missing.txt"));
+    EXPECT_TRUE(log_.Lines().empty()) << log_.All();
+}
+
+// A picture's compressed twin: found in an archive or on the disk; one
+// that is in neither is answered from one listing of the program folder
+// while the folder stays as it was, and one put there later is found.
+TEST_F(VfsTest, AMissingTwinIsAnsweredFromOneListingOfTheProgramFolder)
+{
+    ASSERT_TRUE(Pack("main.arc", {{"ui/bg.png", "picture"}, {"ui/logo.png", "picture"},
+                                  {"ui/logo.dds", "twin"}}));
+    ASSERT_NE(vfs_.Mount("main.arc", 0), nullptr);
+    ASSERT_TRUE(Disk("loose/hall.png", "picture"));
+    ASSERT_TRUE(Disk("loose/hall.dds", "twin"));
+    // The folder as an installed game's: last changed long ago.
+    std::filesystem::last_write_time(program_, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(vfs_.CompressedTwin("ui/logo.png"), "ui/logo.dds");
+    EXPECT_EQ(vfs_.CompressedTwin("loose/hall.png"), "loose/hall.dds");
+    for (const char* picture : {"ui/bg.png", "ui/bg.jpg", "images/hall.tga", "loose/other.png"})
+        EXPECT_EQ(vfs_.CompressedTwin(picture), "") << picture;
+    EXPECT_EQ(vfs_.WorkingFolderListings(), 1u);
+
+    // A twin put into a folder the program folder did not have.
+    ASSERT_TRUE(Disk("UI/BG.dds", "new twin"));
+    EXPECT_EQ(vfs_.CompressedTwin("ui/bg.png"), "ui/bg.dds");
+    EXPECT_EQ(vfs_.WorkingFolderListings(), 2u);
     EXPECT_TRUE(log_.Lines().empty()) << log_.All();
 }
 

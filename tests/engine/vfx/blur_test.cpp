@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,6 +141,59 @@ TEST(BoxFilterTest, TheBorderDarkensAndGrowsTransparent)
     vfx::ApplyBoxFilter(pixels.data(), 5, 4, nullptr, 3, 3, 0, {});
     vfx::ApplyBoxFilter(pixels.data(), 5, 4, ones, 0, 3, 0, {});
     EXPECT_EQ(pixels, std::vector<uint32_t>(20, white)) << "no weights or no kernel: nothing";
+}
+
+// Against the window summed pixel by pixel over a picture of noise: every
+// kernel size, odd and even, rectangles inside and along the border, and a
+// divisor given or made from the weights.
+TEST(BoxFilterTest, EveryPixelIsItsWindowsSumOverTheDivisor)
+{
+    constexpr uint32_t kWidth = 23;
+    constexpr uint32_t kHeight = 17;
+    std::vector<uint32_t> source(kWidth * kHeight);
+    uint32_t seed = 12345u;
+    for (uint32_t& p : source) {
+        seed = seed * 1664525u + 1013904223u;
+        p = seed;
+    }
+    const std::vector<int32_t> ones(9 * 9, 1);
+    struct Case {
+        int32_t kernelWidth, kernelHeight, divisor;
+        vfx::BoxFilterArea area;
+    };
+    const Case cases[] = {
+        {5, 5, 0, {}},           {1, 1, 0, {}},          {2, 3, 0, {3, 9, 2, 12}}, {8, 4, 0, {0, 22, 10, 16}},
+        {9, 9, 20, {15, -1, 0, 5}}, {3, 7, 1, {4, 4, 4, 4}}, {5, 5, 0, {20, 22, 14, 16}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> filtered = source;
+        vfx::ApplyBoxFilter(filtered.data(), kWidth, kHeight, ones.data(), c.kernelWidth, c.kernelHeight, c.divisor,
+                            c.area);
+        const int32_t divisor = c.divisor >= 1 ? c.divisor : c.kernelWidth * c.kernelHeight;
+        const int32_t x1 = c.area.x1 < 0 ? kWidth - 1 : c.area.x1;
+        const int32_t y1 = c.area.y1 < 0 ? kHeight - 1 : c.area.y1;
+        for (int32_t y = 0; y < static_cast<int32_t>(kHeight); ++y)
+            for (int32_t x = 0; x < static_cast<int32_t>(kWidth); ++x) {
+                uint32_t expected = source[y * kWidth + x];
+                if (x >= c.area.x0 && x <= x1 && y >= c.area.y0 && y <= y1) {
+                    uint32_t sum[4] = {};
+                    for (int32_t wy = std::max(0, y - c.kernelHeight / 2);
+                         wy <= std::min<int32_t>(kHeight - 1, y + (c.kernelHeight + 1) / 2 - 1); ++wy)
+                        for (int32_t wx = std::max(0, x - c.kernelWidth / 2);
+                             wx <= std::min<int32_t>(kWidth - 1, x + (c.kernelWidth + 1) / 2 - 1); ++wx)
+                            for (int ch = 0; ch < 4; ++ch)
+                                sum[ch] += (source[wy * kWidth + wx] >> (24 - 8 * ch)) & 0xFF;
+                    expected = 0;
+                    for (int ch = 0; ch < 4; ++ch)
+                        expected = expected << 8 |
+                                   std::min(static_cast<uint32_t>(static_cast<float>(sum[ch]) *
+                                                                  (1.0f / static_cast<float>(divisor))),
+                                            255u);
+                }
+                ASSERT_EQ(filtered[y * kWidth + x], expected)
+                    << "kernel " << c.kernelWidth << "x" << c.kernelHeight << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(BlurTest, AQuarterScreenCaptureTakesAPowerOfTwoTarget)
