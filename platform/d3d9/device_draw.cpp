@@ -277,6 +277,11 @@ Rect Device::SeenBox(const detail::BatchPosition& from, const Rect& box) const
     if (!texelAlpha || !plain || !blended || depth || !texture->Store()->SeenUv(&seen))
         return box;
     const detail::BatchContents& contents = batch_->Pending();
+    // Seen to its edges, a texture leaves the draw's box as it is: without
+    // indices, the triangles' corners are the very vertices the box was
+    // made from (a particle's soft disc, most pictures' quads).
+    if (!contents.indexed && seen.u0 <= 0.0f && seen.v0 <= 0.0f && seen.u1 >= 1.0f && seen.v1 >= 1.0f)
+        return box;
     const uint32_t uvOffset = 16 + ((state_.fvf & kFvfDiffuse) ? 4 : 0);
     Rect seenBox;
     return detail::SeenPixels(contents, from.elements, contents.elements, uvOffset, seen, box, &seenBox) ? seenBox

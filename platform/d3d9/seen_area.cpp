@@ -13,15 +13,20 @@ struct Corner {
     float x, y, u, v;
 };
 
+// How far a corner lies inside one side of the seen box: where u (axis 0)
+// or v (axis 1) is at least `limit` (`above`) or at most it; negative
+// beyond it.
+float Side(const Corner& c, int axis, float limit, bool above)
+{
+    const float at = axis == 0 ? c.u : c.v;
+    return above ? at - limit : limit - at;
+}
+
 // Sutherland-Hodgman against one side of the seen box: keeps the part of
-// the polygon where u (axis 0) or v (axis 1) is at least `limit` (`above`)
-// or at most it. At most one corner more than it was given.
+// the polygon inside it. At most one corner more than it was given.
 int ClipSide(const Corner* in, int count, Corner* out, int axis, float limit, bool above)
 {
-    const auto side = [&](const Corner& c) {
-        const float at = axis == 0 ? c.u : c.v;
-        return above ? at - limit : limit - at;
-    };
+    const auto side = [&](const Corner& c) { return Side(c, axis, limit, above); };
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         const Corner& a = in[i];
@@ -118,10 +123,30 @@ bool SeenPixels(const BatchContents& contents, uint32_t first, uint32_t end, uin
             return false;
         if (seen.Empty())
             return true;
-        int count = ClipSide(polygon, 3, clipped, 0, seen.u0, true);
-        count = ClipSide(clipped, count, polygon, 0, seen.u1, false);
-        count = ClipSide(polygon, count, clipped, 1, seen.v0, true);
-        count = ClipSide(clipped, count, polygon, 1, seen.v1, false);
+        // Clipping keeps a triangle wholly inside a side as it is, and
+        // leaves nothing of one wholly beyond it: most triangles (a
+        // sprite's, a particle's) need no clipping. Taken in the clipping's
+        // order up to the first side the triangle straddles, so that the
+        // answer is the clipping's to the last bit.
+        const float limits[4] = {seen.u0, seen.u1, seen.v0, seen.v1};
+        bool inside = true;
+        for (int k = 0; k < 4 && inside; ++k) {
+            const int axis = k / 2;
+            const bool above = k % 2 == 0;
+            const int in = (Side(polygon[0], axis, limits[k], above) >= 0.0f) +
+                           (Side(polygon[1], axis, limits[k], above) >= 0.0f) +
+                           (Side(polygon[2], axis, limits[k], above) >= 0.0f);
+            if (in == 0)
+                return true;
+            inside = in == 3;
+        }
+        int count = 3;
+        if (!inside) {
+            count = ClipSide(polygon, 3, clipped, 0, seen.u0, true);
+            count = ClipSide(clipped, count, polygon, 0, seen.u1, false);
+            count = ClipSide(polygon, count, clipped, 1, seen.v0, true);
+            count = ClipSide(clipped, count, polygon, 1, seen.v1, false);
+        }
         for (int i = 0; i < count; ++i) {
             low[0] = std::min(low[0], polygon[i].x);
             low[1] = std::min(low[1], polygon[i].y);

@@ -458,6 +458,29 @@ TEST_F(KeptPictureTest, APictureBlendedByItsAlphaDamagesOnlyRoundItsTexelsThatSh
             EXPECT_GE(redrawn[f], kQuadBox) << f;
     }
 
+    // A picture that shows to its edges, drawn by indices that name four
+    // of the eight vertices given: the others, far across the target, do
+    // not widen what it changes.
+    const std::vector<uint64_t> indexed = Run(5, [&](Scene& s, int frame) {
+        Room(s);
+        s.Blended(true);
+        s.d->SetTexture(0, s.picture.Get());
+        ScreenVertex near[6], far[6];
+        BuildPixelQuad(4.0f + float(frame) * 4.0f, 44, 6, 6, 0xFFFFFFFFu, near);
+        BuildPixelQuad(56, 2, 6, 6, 0xFFFFFFFFu, far);
+        const ScreenVertex v[8] = {near[0], near[1], near[2], near[3], far[0], far[1], far[2], far[3]};
+        const uint16_t indices[6] = {0, 1, 2, 3, 2, 1};
+        EXPECT_EQ(s.d->SetFVF(kFvfScreenVertex), Result::Ok);
+        EXPECT_EQ(s.d->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 8, 2, indices, IndexFormat::Index16, v,
+                                              sizeof(ScreenVertex)),
+                  Result::Ok);
+        s.Blended(false);
+    });
+    for (size_t f = 1; f < indexed.size(); ++f) {
+        EXPECT_GT(indexed[f], 0u) << f;
+        EXPECT_LT(indexed[f], kWhole / 8) << "the quad's old and new places, frame " << f;
+    }
+
     // The hand's texels move while its quad stands: they are looked at again.
     HandPicture moved(d());
     Run(4, [&](Scene& s, int frame) {

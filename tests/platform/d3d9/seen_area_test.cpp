@@ -3,6 +3,7 @@
 // texture coordinates fall inside it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -135,6 +136,66 @@ TEST(SeenPixels, OnlyWhereTheTrianglesTextureCoordinatesFallInTheBox)
     two.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     ASSERT_TRUE(SeenPixels(two, 6, 12, 20, seen, bounds, &r));
     ExpectSeenRect(r, 73, 31, 84, 42);
+}
+
+// Pre-transformed triangles (x, y, u, v of each corner) as a list.
+BatchContents SeenTriangles(const std::vector<std::array<float, 4>>& corners)
+{
+    BatchContents contents;
+    contents.stride = 28;
+    contents.elements = static_cast<uint32_t>(corners.size());
+    contents.vertices.resize(corners.size() * contents.stride);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const float vertex[7] = {corners[i][0], corners[i][1], 0.0f, 1.0f, 0.0f, corners[i][2], corners[i][3]};
+        std::memcpy(contents.vertices.data() + i * contents.stride, vertex, sizeof vertex);
+    }
+    return contents;
+}
+
+TEST(SeenPixels, ATriangleWhollyInsideOrBeyondASideOfTheBoxAndOneAcrossIt)
+{
+    const Rect bounds{0, 0, 100, 100};
+    const UvBox seen{0.25f, 0.5f, 0.5f, 0.75f};
+    struct Case {
+        const char* what;
+        std::vector<std::array<float, 4>> corners;
+        Rect expected;  // empty: no pixel
+    };
+    const std::vector<Case> cases = {
+        {"wholly inside: its own box",
+         {{10, 10, 0.3f, 0.55f}, {40, 10, 0.45f, 0.55f}, {10, 40, 0.3f, 0.7f}},
+         {9, 9, 42, 42}},
+        {"inside across, wholly below",
+         {{10, 10, 0.3f, 0.8f}, {40, 10, 0.45f, 0.8f}, {10, 40, 0.3f, 0.9f}},
+         {}},
+        {"across the left side, wholly below",
+         {{10, 10, 0.1f, 0.8f}, {40, 10, 0.45f, 0.8f}, {10, 40, 0.1f, 0.9f}},
+         {}},
+        // u is 0.5 halfway across: the part from x 0 to 20.
+        {"inside the left side, across the right one",
+         {{0, 0, 0.3f, 0.6f}, {40, 0, 0.7f, 0.6f}, {0, 40, 0.3f, 0.7f}},
+         {0, 0, 22, 42}},
+        // v is 0.5 halfway down: the part from y 20 to 40.
+        {"inside across, across the top",
+         {{0, 0, 0.3f, 0.3f}, {40, 0, 0.45f, 0.3f}, {0, 40, 0.3f, 0.7f}, {40, 40, 0.45f, 0.7f}, {40, 0, 0.45f, 0.3f},
+          {0, 40, 0.3f, 0.7f}},
+         {0, 19, 42, 42}},
+        {"one inside, one beyond",
+         {{10, 10, 0.3f, 0.55f}, {40, 10, 0.45f, 0.55f}, {10, 40, 0.3f, 0.7f},
+          {60, 60, 0.9f, 0.55f}, {90, 60, 0.95f, 0.55f}, {60, 90, 0.9f, 0.7f}},
+         {9, 9, 42, 42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BatchContents contents = SeenTriangles(c.corners);
+        Rect r{-1, -1, -1, -1};
+        ASSERT_TRUE(SeenPixels(contents, 0, contents.elements, 20, seen, bounds, &r));
+        if (c.expected.right <= c.expected.left) {
+            EXPECT_TRUE(r.right <= r.left);
+            continue;
+        }
+        ExpectSeenRect(r, c.expected.left, c.expected.top, c.expected.right, c.expected.bottom, 1);
+    }
 }
 
 TEST(SeenPixels, NotKnownWhereTheTextureRepeatsOrIsNotLinearOnTheTarget)
