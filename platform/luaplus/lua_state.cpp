@@ -52,9 +52,14 @@ namespace {
 
 using detail::StateCore;
 
-// The count hook runs once per this many instructions, or once per the
-// limit when that is smaller.
-constexpr uint64_t kCountStep = 1000;
+// The count hook runs once per step of this many instructions at least, so
+// that a small bound is not overshot by much ...
+constexpr uint64_t kMinCountStep = 1000;
+// ... and once per this share of a large bound at most: each call of the
+// hook costs the VM hundreds of instructions, which a step of 1000 made a
+// tenth of a bounded run's time, while a run stops within a thousandth of
+// its bound all the same.
+constexpr uint64_t kStepsPerLimit = 1000;
 
 StateCore* CoreOf(lua_State* lua)
 {
@@ -70,7 +75,9 @@ bool Bounded(const RunLimits& limits)
 
 uint64_t CountStep(uint64_t limit)
 {
-    return std::min(limit, kCountStep);
+    // Lua counts in an int.
+    constexpr uint64_t kMaxStep = 1u << 30;
+    return std::min({limit, std::max(kMinCountStep, limit / kStepsPerLimit), kMaxStep});
 }
 
 // Growing a block of `held` bytes to `newSize` would take the state past
@@ -103,6 +110,30 @@ void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
     if (result || newSize == 0)
         core->bytesInUse = core->bytesInUse - held + newSize;
     return result;
+}
+
+// The allocation function while no memory bound holds and no allocator was
+// given: the C library's, and the count a bound starts from. The state
+// allocates at nearly every table, closure and string, so this path stays
+// as short as the stock interpreter's.
+void* AllocateFreely(void* user, void* block, size_t oldSize, size_t newSize)
+{
+    StateCore* core = static_cast<StateCore*>(user);
+    const size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        core->bytesInUse -= held;
+        return nullptr;
+    }
+    void* result = std::realloc(block, newSize);
+    if (result)
+        core->bytesInUse = core->bytesInUse - held + newSize;
+    return result;
+}
+
+lua_Alloc AllocationFunction(const StateCore& core)
+{
+    return core.allocator || core.limits.memoryBytes != 0 ? &Allocate : &AllocateFreely;
 }
 
 void CountHook(lua_State* lua, lua_Debug*)
@@ -138,6 +169,7 @@ public:
             return;
         active_ = true;
         core.limits = limits;
+        lua_setallocf(core.lua, AllocationFunction(core), &core);
         if (limits.instructions != 0)
             lua_sethook(core.lua, &CountHook, LUA_MASKCOUNT, static_cast<int>(CountStep(limits.instructions)));
     }
@@ -147,6 +179,7 @@ public:
             return;
         lua_sethook(core_.lua, nullptr, 0, 0);
         core_.limits = RunLimits();
+        lua_setallocf(core_.lua, AllocationFunction(core_), &core_);
     }
     LimitScope(const LimitScope&) = delete;
     LimitScope& operator=(const LimitScope&) = delete;
@@ -286,7 +319,7 @@ std::unique_ptr<State> State::Create(bool standardLibraries, Allocator allocator
 {
     auto core = std::make_shared<StateCore>();
     core->allocator = allocator;
-    lua_State* lua = lua_newstate(&Allocate, core.get());
+    lua_State* lua = lua_newstate(AllocationFunction(*core), core.get());
     if (!lua)
         return nullptr;
     lua_atpanic(lua, &Panic);
