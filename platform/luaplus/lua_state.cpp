@@ -52,14 +52,9 @@ namespace {
 
 using detail::StateCore;
 
-// The count hook runs once per step of this many instructions at least, so
-// that a small bound is not overshot by much ...
-constexpr uint64_t kMinCountStep = 1000;
-// ... and once per this share of a large bound at most: each call of the
-// hook costs the VM hundreds of instructions, which a step of 1000 made a
-// tenth of a bounded run's time, while a run stops within a thousandth of
-// its bound all the same.
-constexpr uint64_t kStepsPerLimit = 1000;
+// The count hook runs once per this many instructions, or once per the
+// limit when that is smaller.
+constexpr uint64_t kCountStep = 1000;
 
 StateCore* CoreOf(lua_State* lua)
 {
@@ -75,9 +70,7 @@ bool Bounded(const RunLimits& limits)
 
 uint64_t CountStep(uint64_t limit)
 {
-    // Lua counts in an int.
-    constexpr uint64_t kMaxStep = 1u << 30;
-    return std::min({limit, std::max(kMinCountStep, limit / kStepsPerLimit), kMaxStep});
+    return std::min(limit, kCountStep);
 }
 
 // Growing a block of `held` bytes to `newSize` would take the state past

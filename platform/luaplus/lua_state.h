@@ -31,9 +31,7 @@ enum class RunResult {
 // every later step fails too. A run started inside a bounded run (a native
 // function running another chunk) stays under the outer run's bounds.
 struct RunLimits {
-    // Lua instructions the chunk may execute, counted in steps of 1000 or a
-    // thousandth of the bound, whichever is more (but never past the bound):
-    // a run stops within one step after it.
+    // Lua instructions the chunk may execute, counted in steps of up to 1000.
     uint64_t instructions = 0;
     // Bytes the whole state may hold while the chunk is loaded and run.
     size_t memoryBytes = 0;

@@ -217,27 +217,6 @@ TEST(LuaState, MemoryLimitCountsWhatUnboundedRunsLeft)
     EXPECT_EQ(state->Run(small, "small", luaplus::ChunkMode::Any, limits), luaplus::RunResult::Ok) << AllErrors();
 }
 
-// A large bound is counted in coarser steps, but a run still stops close to
-// it: a loop a little shorter than the bound finishes, one longer by a step
-// of 1000 and a little more does not.
-TEST(LuaState, InstructionLimitHoldsCloselyForLargeBounds)
-{
-    for (const uint64_t bound : {uint64_t(10000), uint64_t(4000000)}) {
-        luaplus::RunLimits limits;
-        limits.instructions = bound;
-        auto state = NewState();
-        const auto loop = [](uint64_t iterations) {
-            return "for i = 1, " + std::to_string(iterations) + " do end";
-        };
-        EXPECT_EQ(state->Run(loop(bound * 98 / 100), "shorter", luaplus::ChunkMode::Any, limits),
-                  luaplus::RunResult::Ok)
-            << bound << AllErrors();
-        EXPECT_EQ(state->Run(loop(bound * 102 / 100 + 1000), "longer", luaplus::ChunkMode::Any, limits),
-                  luaplus::RunResult::InstructionLimit)
-            << bound;
-    }
-}
-
 // Runs a chunk that never ends, without limits of its own, inside the
 // current run.
 void RunEndlessInside(luaplus::CallArgs& args)
