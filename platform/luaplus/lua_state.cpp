@@ -105,6 +105,30 @@ void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
     return result;
 }
 
+// The allocation function while no memory bound holds and no allocator was
+// given: the C library's, and the count a bound starts from. The state
+// allocates at nearly every table, closure and string, so this path stays
+// as short as the stock interpreter's.
+void* AllocateFreely(void* user, void* block, size_t oldSize, size_t newSize)
+{
+    StateCore* core = static_cast<StateCore*>(user);
+    const size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        core->bytesInUse -= held;
+        return nullptr;
+    }
+    void* result = std::realloc(block, newSize);
+    if (result)
+        core->bytesInUse = core->bytesInUse - held + newSize;
+    return result;
+}
+
+lua_Alloc AllocationFunction(const StateCore& core)
+{
+    return core.allocator || core.limits.memoryBytes != 0 ? &Allocate : &AllocateFreely;
+}
+
 void CountHook(lua_State* lua, lua_Debug*)
 {
     StateCore* core = CoreOf(lua);
@@ -138,6 +162,7 @@ public:
             return;
         active_ = true;
         core.limits = limits;
+        lua_setallocf(core.lua, AllocationFunction(core), &core);
         if (limits.instructions != 0)
             lua_sethook(core.lua, &CountHook, LUA_MASKCOUNT, static_cast<int>(CountStep(limits.instructions)));
     }
@@ -147,6 +172,7 @@ public:
             return;
         lua_sethook(core_.lua, nullptr, 0, 0);
         core_.limits = RunLimits();
+        lua_setallocf(core_.lua, AllocationFunction(core_), &core_);
     }
     LimitScope(const LimitScope&) = delete;
     LimitScope& operator=(const LimitScope&) = delete;
@@ -286,7 +312,7 @@ std::unique_ptr<State> State::Create(bool standardLibraries, Allocator allocator
 {
     auto core = std::make_shared<StateCore>();
     core->allocator = allocator;
-    lua_State* lua = lua_newstate(&Allocate, core.get());
+    lua_State* lua = lua_newstate(AllocationFunction(*core), core.get());
     if (!lua)
         return nullptr;
     lua_atpanic(lua, &Panic);

@@ -128,10 +128,11 @@ double Median(std::vector<double> values)
 
 // The CPU seconds of one run of the script in a fresh state of our Lua,
 // its closing included as the interpreter's is; nothing when it failed.
+// Opening the state is left out, as the interpreter's start-up is.
 std::optional<double> RunOurs(const Script& script)
 {
-    const double start = bench::Seconds(CLOCK_THREAD_CPUTIME_ID);
     std::unique_ptr<luaplus::State> state = luaplus::State::Create(true);
+    const double start = bench::Seconds(CLOCK_THREAD_CPUTIME_ID);
     if (!state || state->Run(script.text, script.name) != luaplus::RunResult::Ok)
         return std::nullopt;
     state.reset();

@@ -201,6 +201,22 @@ TEST(LuaState, MemoryLimitStopsLoadingAndRunningAndIsLiftedAfterwards)
     EXPECT_EQ(state->Globals().Field("big").Entry(200000).ToInt(), 1);
 }
 
+// A bound counts from what the state already holds, whatever the runs before
+// it allocated and freed without one.
+TEST(LuaState, MemoryLimitCountsWhatUnboundedRunsLeft)
+{
+    luaplus::RunLimits limits;
+    limits.memoryBytes = 1 << 20;
+    const char* small = "x = {1, 2, 3}";
+    auto state = NewState(true);
+    ASSERT_EQ(state->Run("big = {} for i = 1, 200000 do big[i] = i end", "grow"), luaplus::RunResult::Ok)
+        << AllErrors();
+    EXPECT_EQ(state->Run(small, "small", luaplus::ChunkMode::Any, limits), luaplus::RunResult::MemoryLimit);
+
+    ASSERT_EQ(state->Run("big = nil collectgarbage()", "free"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Run(small, "small", luaplus::ChunkMode::Any, limits), luaplus::RunResult::Ok) << AllErrors();
+}
+
 // Runs a chunk that never ends, without limits of its own, inside the
 // current run.
 void RunEndlessInside(luaplus::CallArgs& args)
