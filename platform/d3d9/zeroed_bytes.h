@@ -8,11 +8,25 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace d3d9::detail {
 
 class ZeroedBytes {
 public:
+    ZeroedBytes() = default;
+    // A block moved away leaves an empty one, size and all.
+    ZeroedBytes(ZeroedBytes&& other) noexcept
+        : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0))
+    {
+    }
+    ZeroedBytes& operator=(ZeroedBytes&& other) noexcept
+    {
+        bytes_ = std::move(other.bytes_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
     bool Allocate(size_t size)
     {
         bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));

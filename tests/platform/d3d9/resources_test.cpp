@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/d3d9/device.h"
@@ -365,7 +366,10 @@ TEST_F(ResourceTest, ALevelHandedOverWholeIsWhatIsDrawnAndLocked)
     EXPECT_EQ(store.AdoptLevel(0, 0, block(4 * 2, 0xFF00FF00)), Result::InvalidCall);
     t->UnlockRect(0);
 
-    ASSERT_EQ(store.AdoptLevel(0, 0, block(4 * 2, 0xFFFF8000)), Result::Ok);
+    detail::ZeroedBytes whole = block(4 * 2, 0xFFFF8000);
+    ASSERT_EQ(store.AdoptLevel(0, 0, std::move(whole)), Result::Ok);
+    EXPECT_EQ(whole.data(), nullptr);
+    EXPECT_EQ(whole.size(), 0u);
     ASSERT_EQ(d_->BeginScene(), Result::Ok);
     DrawTexture(t.Get(), 0, 0, 4, 2);
     d_->EndScene();
