@@ -81,8 +81,6 @@ Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape
             l.height = LevelSize(shape.height, level);
             l.pitch = RowPitch(shape.format, l.width);
             l.rows = RowCount(shape.format, l.height);
-            if (store->HasSystemCopy() && !l.bytes.Allocate(static_cast<size_t>(l.pitch) * l.rows))
-                return Result::OutOfMemory;
         }
     }
     // Made on any thread; the GL texture waits for the first unlock or the
@@ -93,11 +91,11 @@ Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape
     return Result::Ok;
 }
 
-bool ImageStore::ZeroedBytes::Allocate(size_t size)
+uint8_t* ImageStore::Bytes(Level& l)
 {
-    bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-    size_ = bytes_ ? size : 0;
-    return bytes_ != nullptr;
+    if (!l.bytes.data() && HasSystemCopy())
+        l.bytes.Allocate(static_cast<size_t>(l.pitch) * l.rows);
+    return l.bytes.data();
 }
 
 ImageStore::~ImageStore()
@@ -160,6 +158,9 @@ Result ImageStore::Lock(uint32_t face, uint32_t level, const Rect* rect, uint32_
             return Result::InvalidCall;
         r = *rect;
     }
+    uint8_t* bytes = Bytes(l);
+    if (!bytes)
+        return Result::OutOfMemory;
     const FormatInfo info = GetFormatInfo(shape_.format);
     size_t offset = 0;
     if (info.blockBytes) {
@@ -173,7 +174,7 @@ Result ImageStore::Lock(uint32_t face, uint32_t level, const Rect* rect, uint32_
     l.lockFlags = flags;
     l.lockRect = r;
     out->pitch = static_cast<int32_t>(l.pitch);
-    out->bits = l.bytes.data() + offset;
+    out->bits = bytes + offset;
     return Result::Ok;
 }
 
@@ -217,6 +218,22 @@ Result ImageStore::AddDirtyRect(uint32_t face, const Rect* rect)
             }
             MarkDirty(l, r);
         }
+    }
+    QueueUpload();
+    return Result::Ok;
+}
+
+Result ImageStore::AdoptLevel(uint32_t face, uint32_t level, ZeroedBytes&& bytes)
+{
+    if (!ValidLevel(face, level) || !HasSystemCopy())
+        return Result::InvalidCall;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        Level& l = At(face, level);
+        if (l.locked || !bytes.data() || bytes.size() != static_cast<size_t>(l.pitch) * l.rows)
+            return Result::InvalidCall;
+        l.bytes = std::move(bytes);
+        MarkDirty(l, Rect{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)});
     }
     QueueUpload();
     return Result::Ok;
@@ -361,9 +378,11 @@ bool ImageStore::SeenUv(UvBox* out)
     const uint64_t version = Version();
     if (seenVersion_ != version) {
         seen_ = {};
-        // Alpha is the only byte of A8, the last of A8R8G8B8 (B G R A).
+        // Alpha is the only byte of A8, the last of A8R8G8B8 (B G R A); a
+        // level without its copy yet is all zero, nothing of it seen.
         for (const Level& l : levels_)
-            AddSeenTexels(l.bytes.data(), l.pitch, l.width, l.height, a8 ? 1 : 4, a8 ? 0 : 3, seen_);
+            if (l.bytes.data())
+                AddSeenTexels(l.bytes.data(), l.pitch, l.width, l.height, a8 ? 1 : 4, a8 ? 0 : 3, seen_);
         seenVersion_ = version;
     }
     *out = seen_;
@@ -428,17 +447,23 @@ void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole
         glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type, nullptr);
         return;
     }
+    const uint8_t* bytes = Bytes(l);
+    if (!bytes) {
+        Report(Severity::Error, "no memory for a texture level of " + std::to_string(l.width) + "x" +
+                                    std::to_string(l.height));
+        return;
+    }
     if (gl_.compressed) {
         const GLsizei size = static_cast<GLsizei>(l.bytes.size());
         if (whole)
-            glCompressedTexImage2D(target, lv, gl_.internalFormat, w, h, 0, size, l.bytes.data());
+            glCompressedTexImage2D(target, lv, gl_.internalFormat, w, h, 0, size, bytes);
         else
-            glCompressedTexSubImage2D(target, lv, 0, 0, w, h, gl_.internalFormat, size, l.bytes.data());
+            glCompressedTexSubImage2D(target, lv, 0, 0, w, h, gl_.internalFormat, size, bytes);
         return;
     }
     if (gl_.decoded) {
         std::vector<uint8_t> pixels(static_cast<size_t>(l.width) * l.height * 4);
-        DecodeBlocks(shape_.format, l.bytes.data(), l.width, l.height, l.pitch, pixels.data(), l.width * 4);
+        DecodeBlocks(shape_.format, bytes, l.width, l.height, l.pitch, pixels.data(), l.width * 4);
         SetUnpackRows(l.width, 0, 0);
         if (whole)
             glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type,
@@ -450,13 +475,12 @@ void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole
     }
     if (whole) {
         SetUnpackRows(l.width, 0, 0);
-        glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type,
-                     l.bytes.data());
+        glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type, bytes);
     } else {
         const Rect& r = l.dirty;
         SetUnpackRows(l.width, r.left, r.top);
         glTexSubImage2D(target, lv, r.left, r.top, r.right - r.left, r.bottom - r.top, gl_.format, gl_.type,
-                        l.bytes.data());
+                        bytes);
     }
     ResetUnpackRows();
 }

@@ -8,7 +8,6 @@
 // that presenting needs no copy.
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/d3d9/gl_format.h"
 #include "platform/d3d9/seen_area.h"
 #include "platform/d3d9/types.h"
+#include "platform/d3d9/zeroed_bytes.h"
 
 namespace d3d9::detail {
 
@@ -63,6 +63,12 @@ public:
 
     // Copies a whole level's system copy from another store of the same
     // format and level size; the copy is uploaded like an unlocked level.
+    // Takes `bytes` as a whole level's system copy (RowPitch rows of the
+    // level's format, as many as the level has) instead of its own, and
+    // uploads it like a level written and unlocked: pixels packed on
+    // another thread go up without being copied once more.
+    Result AdoptLevel(uint32_t face, uint32_t level, ZeroedBytes&& bytes);
+
     Result CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& source,
                          uint32_t sourceFace, uint32_t sourceLevel);
     // Main thread: reads a render target's level into another store's
@@ -106,25 +112,10 @@ public:
     static uint64_t NewVersion();
 
 private:
-    // A level's system copy, zeroed. Taken with calloc: memory fresh from
-    // the system comes zeroed already, so a picture's copy is not cleared
-    // on top of the pixels about to be written into it.
-    class ZeroedBytes {
-    public:
-        bool Allocate(size_t size);
-        uint8_t* data() const { return bytes_.get(); }
-        size_t size() const { return size_; }
-
-    private:
-        struct Free {
-            void operator()(uint8_t* p) const { std::free(p); }
-        };
-        std::unique_ptr<uint8_t, Free> bytes_;
-        size_t size_ = 0;
-    };
-
     struct Level {
         uint32_t width = 0, height = 0, pitch = 0, rows = 0;
+        // Taken at the level's first use, so that a level that is handed
+        // its pixels whole never holds a copy of its own.
         ZeroedBytes bytes;
         Rect dirty;          // pixels changed since the last upload; empty when none
         bool locked = false;
@@ -138,6 +129,9 @@ private:
     {
         return face < shape_.faces && level < shape_.levels;
     }
+    // The level's system copy, taken now when it has none; null when the
+    // memory is not there. Under lock_.
+    uint8_t* Bytes(Level& l);
     void MarkDirty(Level& l, const Rect& r);
     void QueueUpload();
     void AllocateTexture();

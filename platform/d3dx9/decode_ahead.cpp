@@ -5,7 +5,10 @@
 
 #include <malloc.h>
 
+#include "platform/d3d9/format.h"
 #include "platform/d3dx9/image_decode.h"
+#include "platform/d3dx9/pixel_pack.h"
+#include "platform/d3dx9/texture_create.h"
 
 namespace d3dx9 {
 
@@ -17,6 +20,31 @@ uint32_t DefaultWorkers()
 {
     const uint32_t cores = std::thread::hardware_concurrency();
     return std::clamp<uint32_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+}
+
+// The first level of a decoded file as the texture the file makes by
+// default keeps it; empty when the file's format is not one packed here.
+PackedLevel Pack(const uint8_t* bytes, size_t size, const DecodedImage& image)
+{
+    PackedLevel packed;
+    ImageInfo file;
+    if (image.faces != 1 || image.levels < 1 || Failed(GetImageInfo(bytes, size, &file)) ||
+        d3d9::IsBlockCompressed(file.format))
+        return packed;
+    const PixelLevel& level = image.At(0, 0);
+    const uint32_t width = RoundUpPow2(level.width), height = RoundUpPow2(level.height);
+    const uint32_t pitch = d3d9::RowPitch(file.format, width);
+    if (pitch == 0 || !packed.bytes.Allocate(size_t(pitch) * d3d9::RowCount(file.format, height)))
+        return packed;
+    d3d9::LockedRect out;
+    out.pitch = static_cast<int32_t>(pitch);
+    out.bits = packed.bytes.data();
+    if (!PackPadded(file.format, level, width, height, out))
+        return PackedLevel{};
+    packed.format = file.format;
+    packed.width = width;
+    packed.height = height;
+    return packed;
 }
 
 } // namespace
@@ -60,7 +88,7 @@ uint64_t DecodeAhead::Request(std::vector<uint8_t> bytes)
     return job->ticket;
 }
 
-bool DecodeAhead::Take(const uint8_t* bytes, size_t size, DecodedImage* out, Result* result)
+bool DecodeAhead::Take(const uint8_t* bytes, size_t size, DecodedImage* out, Result* result, PackedLevel* packed)
 {
     if (!bytes || size == 0 || !out)
         return false;
@@ -80,6 +108,8 @@ bool DecodeAhead::Take(const uint8_t* bytes, size_t size, DecodedImage* out, Res
     *out = std::move(job->image);
     if (result)
         *result = job->result;
+    if (packed)
+        *packed = std::move(job->packed);
     return true;
 }
 
@@ -107,6 +137,12 @@ size_t DecodeAhead::PendingCount() const
 {
     std::lock_guard<std::mutex> hold(lock_);
     return jobs_.size();
+}
+
+size_t DecodeAhead::DecodedCount() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return doneCount_;
 }
 
 void DecodeAhead::StartWorkers()
@@ -138,8 +174,12 @@ void DecodeAhead::Work()
         // One level: the textures made from files here take no more.
         DecodedImage image;
         const Result result = DecodeImage(job->bytes.data(), job->bytes.size(), &image, 1);
+        PackedLevel packed;
+        if (Succeeded(result))
+            packed = Pack(job->bytes.data(), job->bytes.size(), image);
         hold.lock();
         job->image = std::move(image);
+        job->packed = std::move(packed);
         job->result = result;
         job->stage = Stage::kDone;
         ++doneCount_;

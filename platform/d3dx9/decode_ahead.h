@@ -8,6 +8,10 @@
 // Since only identical bytes match, what a texture shows cannot differ
 // from a decode of its own. Pixels nobody took go when the caller says it
 // is done with its batch, so nothing decoded stays beyond one batch.
+// A worker also writes the first level into the layout of the texture the
+// file makes by default (its own format, its size rounded up to powers of
+// two, padded), so that such a texture takes those bytes as they are
+// rather than filling its own copy on the caller's thread.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +21,19 @@
 #include <thread>
 #include <vector>
 
+#include "platform/d3d9/types.h"
+#include "platform/d3d9/zeroed_bytes.h"
 #include "platform/d3dx9/image_types.h"
 
 namespace d3dx9 {
+
+// One level packed as a texture of `format` and that size keeps it: rows
+// d3d9::RowPitch(format, width) apart, d3d9::RowCount(format, height) rows.
+struct PackedLevel {
+    d3d9::Format format = d3d9::Format::Unknown;
+    uint32_t width = 0, height = 0;
+    d3d9::detail::ZeroedBytes bytes;
+};
 
 class DecodeAhead {
 public:
@@ -41,14 +55,17 @@ public:
     // itself, and hands over what was decoded. False when no request holds
     // such bytes; `out` is then left alone. A failed decode's result is
     // handed over as it came, so the caller sees the failure it would have
-    // met itself.
-    bool Take(const uint8_t* bytes, size_t size, DecodedImage* out, Result* result);
+    // met itself. `packed` (may be null) receives the level packed by the
+    // worker, when it packed one; it is left empty otherwise.
+    bool Take(const uint8_t* bytes, size_t size, DecodedImage* out, Result* result, PackedLevel* packed = nullptr);
     // Forgets the tickets: drops those not started, waits for those being
     // decoded and drops what they made.
     void Finish(const std::vector<uint64_t>& tickets);
 
     // Requests neither taken nor finished (for tests).
     size_t PendingCount() const;
+    // Requests a worker has decoded that nobody has taken yet (for tests).
+    size_t DecodedCount() const;
 
 private:
     enum class Stage { kQueued, kDecoding, kDone };
@@ -58,6 +75,7 @@ private:
         Stage stage = Stage::kQueued;
         DecodedImage image;
         Result result = Result::Ok;
+        PackedLevel packed;
     };
 
     void StartWorkers();

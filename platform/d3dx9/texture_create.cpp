@@ -5,6 +5,7 @@
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/format.h"
+#include "platform/d3d9/image_store.h"
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/dds_reader.h"
 #include "platform/d3dx9/decode_ahead.h"
@@ -14,14 +15,6 @@
 namespace d3dx9 {
 
 namespace {
-
-uint32_t RoundUpPow2(uint32_t v)
-{
-    uint32_t p = 1;
-    while (p < v && p < 0x80000000u)
-        p <<= 1;
-    return p;
-}
 
 bool LeftToUs(uint32_t value)
 {
@@ -107,6 +100,17 @@ Result WriteLevel(T* texture, uint32_t face, uint32_t level, Write write)
     return written ? Result::Ok : Result::NotAvailable;
 }
 
+// Hands a level packed by a decode worker to the texture when it is laid
+// out as the texture's single level.
+template <class T>
+bool TakePacked(T* texture, const Plan& plan, PackedLevel& packed)
+{
+    if (plan.faces != 1 || plan.levels != 1 || packed.format != plan.format || packed.width != plan.width ||
+        packed.height != plan.height)
+        return false;
+    return d3d9::Succeeded(texture->Store()->AdoptLevel(0, 0, std::move(packed.bytes)));
+}
+
 template <class T>
 Result FillDecoded(T* texture, const uint8_t* bytes, size_t size, const Plan& plan)
 {
@@ -118,11 +122,14 @@ Result FillDecoded(T* texture, const uint8_t* bytes, size_t size, const Plan& pl
     DecodedImage decoded;
     const uint32_t levels = scaled ? 1 : plan.levels;
     Result decodedResult = Result::Ok;
+    PackedLevel packed;
     // Pixels decoded ahead hold one level.
-    if (levels != 1 || !DecodeAhead::Instance().Take(bytes, size, &decoded, &decodedResult))
+    if (levels != 1 || !DecodeAhead::Instance().Take(bytes, size, &decoded, &decodedResult, direct ? &packed : nullptr))
         decodedResult = DecodeImage(bytes, size, &decoded, levels);
     if (Failed(decodedResult))
         return decodedResult;
+    if (direct && TakePacked(texture, plan, packed))
+        return Result::Ok;
     for (uint32_t face = 0; face < plan.faces; ++face) {
         PixelLevel pixels;
         for (uint32_t level = 0; level < plan.levels; ++level) {
@@ -188,6 +195,14 @@ Result Build(d3d9::Device* device, const uint8_t* bytes, size_t size, Plan plan,
 }
 
 } // namespace
+
+uint32_t RoundUpPow2(uint32_t v)
+{
+    uint32_t p = 1;
+    while (p < v && p < 0x80000000u)
+        p <<= 1;
+    return p;
+}
 
 Result CheckTextureRequirements(d3d9::Device* device, uint32_t* width, uint32_t* height, uint32_t* levels,
                                 uint32_t usage, d3d9::Format* format)

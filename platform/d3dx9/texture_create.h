@@ -30,6 +30,10 @@ namespace d3dx9 {
 // A size or level count left to the library.
 constexpr uint32_t kDefault = 0xFFFFFFFFu;
 
+// The smallest power of two not below `v` (at most 2^31): the side a
+// texture made from a file gets when its size is left to the library.
+uint32_t RoundUpPow2(uint32_t v);
+
 // Adjusts a request to what the device takes: sizes of kDefault (or 0)
 // become 256; sizes grow to powers of two and to squares where the device
 // needs them and shrink to its largest texture; a level count of kDefault

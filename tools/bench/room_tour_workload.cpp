@@ -20,6 +20,7 @@
 
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/res/res_man.h"
 #include "game/states/wyr_game_state.h"
@@ -123,6 +124,7 @@ private:
         frames_ = 0;
         longest_ = 0.0;
         stood_ = -1.0;
+        closed_.clear();
     }
 
     void TickChange(double frameMs)
@@ -148,6 +150,19 @@ private:
         }
         if (stood_ < 0.0 && play->currentRoom && play->currentRoom->GetName() == target_)
             stood_ = now - start_;
+        // A popup that opens once the change was asked for (an achievement
+        // won on entering play) holds the game until it is clicked away;
+        // the tour clicks it away at once, as a player would.
+        if (stood_ < 0.0) {
+            gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+            if (const gameflow::UIPopup* top = popups.GetTopPopup()) {
+                if (closed_ != top->GetName())
+                    std::printf("room_tour change to %s: the %s popup is closed\n", target_.c_str(),
+                                top->GetName().c_str());
+                closed_ = top->GetName();
+                popups.HidePopup(closed_, {}, true);
+            }
+        }
         if (stood_ < 0.0 || play->IsRoomChangePending())
             return;
         std::printf("room_tour change to %s (round %d): stands %.3f s, longest frame %.1f ms cpu, %u frames; "
@@ -206,6 +221,7 @@ private:
     int round_ = 0;
     size_t index_ = 0;
     std::string target_;
+    std::string closed_;  // the popup the tour closed last in this change
     bool requested_ = false;
     uint32_t frames_ = 0, dwelt_ = 0;
     double lastCpu_ = 0.0, start_ = 0.0, stood_ = -1.0, longest_ = 0.0;

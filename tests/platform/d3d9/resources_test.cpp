@@ -1,14 +1,17 @@
 // Textures, surfaces and copies on a real offscreen device: how each pixel
 // format samples, locking and partial updates, render-target textures,
-// read-back and stretch copies, and textures made on another thread.
+// read-back and stretch copies, textures made on another thread, and levels
+// handed their pixels whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/format.h"
+#include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/support/offscreen_device.h"
@@ -332,6 +335,50 @@ TEST_F(ResourceTest, TexturesWrittenOnAnotherThreadAreDrawnOnTheMainThread)
     releaser.join();
     EXPECT_EQ(d_->BeginScene(), Result::Ok);
     EXPECT_EQ(d_->EndScene(), Result::Ok);
+}
+
+TEST_F(ResourceTest, ALevelHandedOverWholeIsWhatIsDrawnAndLocked)
+{
+    Ref<Texture> t;
+    ASSERT_EQ(d_->CreateTexture(4, 2, 1, 0, Format::A8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+    detail::ImageStore& store = *t->Store();
+    // Never written: drawn as transparent black, with nothing of it seen.
+    detail::UvBox seen;
+    ASSERT_TRUE(store.SeenUv(&seen));
+    EXPECT_TRUE(seen.Empty());
+    ASSERT_EQ(d_->BeginScene(), Result::Ok);
+    d_->Clear(0, nullptr, kClearTarget, 0xFF102030, 1.0f, 0);
+    DrawTexture(t.Get(), 0, 0, 4, 2);
+    d_->EndScene();
+    EXPECT_EQ(dev_.Read().At(1, 1) & 0x00FFFFFFu, 0u);
+
+    auto block = [](size_t pixels, uint32_t colour) {
+        detail::ZeroedBytes bytes;
+        EXPECT_TRUE(bytes.Allocate(pixels * 4));
+        for (size_t i = 0; i < pixels; ++i)
+            std::memcpy(bytes.data() + i * 4, &colour, 4);
+        return bytes;
+    };
+    EXPECT_EQ(store.AdoptLevel(0, 0, block(4 * 1, 0xFF00FF00)), Result::InvalidCall);
+    EXPECT_EQ(store.AdoptLevel(0, 1, block(4 * 2, 0xFF00FF00)), Result::InvalidCall);
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    EXPECT_EQ(store.AdoptLevel(0, 0, block(4 * 2, 0xFF00FF00)), Result::InvalidCall);
+    t->UnlockRect(0);
+
+    detail::ZeroedBytes whole = block(4 * 2, 0xFFFF8000);
+    ASSERT_EQ(store.AdoptLevel(0, 0, std::move(whole)), Result::Ok);
+    EXPECT_EQ(whole.data(), nullptr);
+    EXPECT_EQ(whole.size(), 0u);
+    ASSERT_EQ(d_->BeginScene(), Result::Ok);
+    DrawTexture(t.Get(), 0, 0, 4, 2);
+    d_->EndScene();
+    const Picture p = dev_.Read();
+    EXPECT_EQ(p.At(0, 0), 0xFFFF8000u);
+    EXPECT_EQ(p.At(3, 1), 0xFFFF8000u);
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, kLockReadOnly), Result::Ok);
+    EXPECT_EQ(static_cast<const uint32_t*>(lr.bits)[lr.pitch / 4 + 3], 0xFFFF8000u);
+    t->UnlockRect(0);
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // Image files decoded ahead on worker threads: textures made from the same
-// bytes show the very pixels of a decode of their own, a damaged file fails
+// bytes show the very pixels of a decode of their own (also when they take
+// the level a worker packed, drawn padding and all), a damaged file fails
 // as it would have, and whatever stage a request is at (queued, decoding,
 // decoded) taking it gives the same picture; finishing drops the rest.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
+
+#include "platform/d3d9/device.h"
 
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/decode_ahead.h"
+#include "platform/d3d9/format.h"
 #include "platform/d3dx9/image_decode.h"
+#include "platform/d3dx9/pixel_pack.h"
 #include "platform/d3dx9/texture_create.h"
 #include "tests/platform/d3dx9/result_print.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
@@ -58,6 +64,86 @@ TEST(DecodeAheadTexture, TexturesFromBytesDecodedAheadShowTheirOwnPixels)
         // Taken by the texture, so it came from the request.
         EXPECT_EQ(ahead.PendingCount(), 0u);
         EXPECT_EQ(LevelPixels(early.Get(), 0), LevelPixels(plain.Get(), 0));
+        ahead.Finish({ticket});
+    }
+}
+
+// The whole texture drawn at the top left of the target, read back.
+testkit::Picture Drawn(const testkit::OffscreenDevice& dev, d3d9::Texture* texture, uint32_t width,
+                       uint32_t height)
+{
+    d3d9::Device* d = dev.Device();
+    d->SetRenderState(d3d9::RenderState::CullMode, d3d9::kCullNone);
+    EXPECT_EQ(d->BeginScene(), d3d9::Result::Ok);
+    d->Clear(0, nullptr, d3d9::kClearTarget, 0xFF336699, 1.0f, 0);
+    d->SetTexture(0, texture);
+    testkit::ScreenVertex v[6];
+    testkit::BuildPixelQuad(0, 0, float(width), float(height), 0xFFFFFFFF, v);
+    EXPECT_TRUE(dev.DrawQuads(v, 6));
+    d->SetTexture(0, nullptr);
+    d->EndScene();
+    return dev.Read();
+}
+
+TEST(DecodeAheadTexture, ATextureTakingTheLevelAWorkerPackedDrawsAsOneFilledItself)
+{
+    testkit::OffscreenDevice dev;
+    ASSERT_TRUE(dev.Ok()) << dev.Error();
+    DecodeAhead& ahead = DecodeAhead::Instance();
+    // 24x12 makes a 32x16 texture: the packed level holds the padding too.
+    for (const Kind kind : {Kind::PngAlpha, Kind::Jpeg, Kind::Bmp24}) {
+        SCOPED_TRACE(int(kind));
+        const std::vector<uint8_t> file = MakeImageFile(kind, 24, 12);
+        Ref<d3d9::Texture> plain;
+        ASSERT_EQ(MakeTexture(dev.Device(), file, &plain), Result::Ok);
+        const testkit::Picture own = Drawn(dev, plain.Get(), 32, 16);
+
+        const uint64_t ticket = ahead.Request(file);
+        ASSERT_NE(ticket, 0u);
+        while (ahead.DecodedCount() == 0)
+            std::this_thread::yield();
+        Ref<d3d9::Texture> early;
+        ASSERT_EQ(MakeTexture(dev.Device(), file, &early), Result::Ok);
+        EXPECT_EQ(ahead.PendingCount(), 0u);
+        EXPECT_EQ(LevelPixels(early.Get(), 0), LevelPixels(plain.Get(), 0));
+        const testkit::Picture taken = Drawn(dev, early.Get(), 32, 16);
+        ASSERT_FALSE(taken.argb.empty());
+        EXPECT_EQ(taken.argb, own.argb);
+        ahead.Finish({ticket});
+    }
+}
+
+TEST(DecodeAhead, AWorkerPacksTheLevelOfTheTextureAFileMakesByDefault)
+{
+    DecodeAhead ahead(1);
+    struct Case {
+        Kind kind;
+        uint32_t width, height, textureWidth, textureHeight;
+    };
+    for (const Case c : {Case{Kind::PngAlpha, 24, 12, 32, 16}, Case{Kind::Tga32, 16, 16, 16, 16},
+                         Case{Kind::Jpeg, 5, 3, 8, 4}}) {
+        SCOPED_TRACE(int(c.kind));
+        const std::vector<uint8_t> file = MakeImageFile(c.kind, c.width, c.height);
+        const uint64_t ticket = ahead.Request(file);
+        while (ahead.DecodedCount() == 0)
+            std::this_thread::yield();
+        DecodedImage image;
+        d3dx9::PackedLevel packed;
+        ASSERT_TRUE(ahead.Take(file.data(), file.size(), &image, nullptr, &packed));
+        d3dx9::ImageInfo info;
+        ASSERT_EQ(d3dx9::GetImageInfo(file.data(), file.size(), &info), Result::Ok);
+        EXPECT_EQ(packed.format, info.format);
+        EXPECT_EQ(packed.width, c.textureWidth);
+        EXPECT_EQ(packed.height, c.textureHeight);
+        const uint32_t pitch = d3d9::RowPitch(info.format, c.textureWidth);
+        ASSERT_EQ(packed.bytes.size(), size_t(pitch) * c.textureHeight);
+        // The very bytes the texture's own fill writes.
+        std::vector<uint8_t> own(packed.bytes.size(), 0);
+        d3d9::LockedRect out;
+        out.pitch = int32_t(pitch);
+        out.bits = own.data();
+        ASSERT_TRUE(d3dx9::PackPadded(info.format, image.At(0, 0), c.textureWidth, c.textureHeight, out));
+        EXPECT_EQ(std::vector<uint8_t>(packed.bytes.data(), packed.bytes.data() + packed.bytes.size()), own);
         ahead.Finish({ticket});
     }
 }
