@@ -114,6 +114,26 @@ TEST(LuaState, AnErrorObjectThatIsNoStringStillReportsAText)
     EXPECT_EQ(g_errors[0], "(error object is not a string)");
 }
 
+// A vararg function with many fixed parameters, called with none from a
+// fresh coroutine's small stack: its parameters are copied above the
+// missing arguments, which once wrote past the stack and broke the heap.
+TEST(LuaState, AVarargCallWithManyMissingParametersStaysInsideTheStack)
+{
+    std::string params;
+    for (int i = 1; i <= 189; ++i)
+        params += "a" + std::to_string(i) + ", ";
+    const std::string script = "local function f(" + params + "...) return select('#', ...), a189 end\n"
+                               "n = 0\n"
+                               "for i = 1, 50 do\n"
+                               "  local co = coroutine.create(function() return f() end)\n"
+                               "  local ok, count, last = coroutine.resume(co)\n"
+                               "  if ok and count == 0 and last == nil then n = n + 1 end\n"
+                               "end\n";
+    auto state = NewState(true);
+    EXPECT_EQ(state->Run(script, "varargs.lua"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Globals().Field("n").ToInt(), 50);
+}
+
 TEST(LuaState, FailedRunsLeaveTheStateUsable)
 {
     auto state = NewState();
