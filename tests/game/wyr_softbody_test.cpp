@@ -83,16 +83,17 @@ TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
         return !before.pixels.empty();
     });
     AddClick(player, "the pennant clicked", kPennantX, kPennantY);
-    // Pictures until one shows it swung out. A picture asked for shows the
-    // state of the frame it was asked in; by the time it has come the
-    // pennant has moved on a frame, which on a loaded machine is far.
+    // Pictures of the next frames until one shows the wall beside it
+    // covered: a picture shows the frame it was taken in, which on a loaded
+    // machine can be frames after the one the swing was read in.
     auto asked = std::make_shared<bool>(false);
-    player.Add("it swings out", [&player, &swung, &swing, asked] {
+    player.Add("it swings out over the wall beside it", [&player, &before, &swung, &swing, asked] {
+        swing = std::max(swing, Swing());
         if (*asked && swung.pixels.empty())
             return false;
-        if (*asked && swing > 30.0f)
+        if (*asked && swing > 30.0f &&
+            Changed(before, swung, 90.0f / kWidth, 60.0f / kHeight, 60.0f / kWidth, 100.0f / kHeight) > 300)
             return true;
-        swing = Swing();
         player.RequestShot(&swung);
         *asked = true;
         return false;
