@@ -61,6 +61,10 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
         const math::Vec2 halfLength = particle.direction * ((stretch * particle.speed + size.y) * 0.5f);
         const uint32_t colour =
             oneColour ? flat : colours[std::clamp(static_cast<int32_t>(p * kRampSize), 0, kRampSize - 1)];
+        // A particle faded out changes no pixel under either blend, and a
+        // ramp that ends transparent leaves its longest particles so.
+        if ((colour >> 24) == 0)
+            continue;
         if (animation)
             animation->GetFrameUVAtTime(particle.animTime, uv0, uv1);
         pending += Graphics::BuildLineQuad(centre - halfLength, centre + halfLength, size.x * 0.5f, colour, colour,

@@ -294,4 +294,27 @@ TEST_F(Part2DGroupTest, DrawnAsQuadsAlongTheMotionInOneBatch)
     EXPECT_FALSE(group.Render({0.0f, 0.0f}, 1.0f));
 }
 
+TEST_F(Part2DGroupTest, AParticleFadedOutByItsRampIsNotDrawn)
+{
+    Part2DGroup& group = Group("Color = { { 1, 1, 1, 1 }, { 1, 1, 1, 0 } }, Lifespan = { 2, 2 }, "
+                               "MinSpeed = { 0, 0 }, MaxSpeed = { 0, 0 }");
+    group.EmitExact({0.5f, 0.5f}, {0.0f, 0.0f});
+    ASSERT_TRUE(group.Update(1.9f));
+    group.EmitExact({0.25f, 0.25f}, {0.0f, 0.0f});
+    ASSERT_EQ(group.LiveCount(), 2);
+    graphics.ClearRecords();
+    EXPECT_TRUE(group.Render({0.0f, 0.0f}, 1.0f));
+    ASSERT_EQ(graphics.draws.size(), 1u);
+    EXPECT_EQ(graphics.draws[0].count, 6u) << "only the new particle's quad";
+    EXPECT_EQ(graphics.draws[0].vertices[0].colour >> 24, 255u);
+    ASSERT_TRUE(group.Update(1.0f));
+    ASSERT_EQ(group.LiveCount(), 1);
+    graphics.ClearRecords();
+    group.Render({0.0f, 0.0f}, 1.0f);
+    size_t drawn = 0;
+    for (const auto& draw : graphics.draws)
+        drawn += draw.count;
+    EXPECT_EQ(drawn, 0u) << "the one left has faded out: nothing drawn";
+}
+
 } // namespace
