@@ -238,6 +238,10 @@ private:
     GameRMSChunk* FindChunk(uint32_t id);
 
     // Serialize and Parse.
+    // Grows a stream that the fixed blocks would outgrow once to their size,
+    // so that a save of several profiles is not grown and copied over and
+    // over as they go in.
+    void MakeRoomForBlocks(util::MemoryFile& file) const;
     bool SerializeSections(util::MemoryFile& file);
     bool ParseLegacy(vfs::FileData& buffer);
     bool ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t blockSize);

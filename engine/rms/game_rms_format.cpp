@@ -43,11 +43,22 @@ uint32_t ChunkEnd(const util::ChunkReader& reader, const vfs::FileData& buffer)
 
 bool GameRMS::Serialize(util::MemoryFile& file)
 {
+    MakeRoomForBlocks(file);
     if (SerializeSections(file))
         return true;
     LOG_MSG(util::MSG_ERROR, "game_rms") << "Failed to build the save data";
     OnError(kErrorWrite);
     return false;
+}
+
+void GameRMS::MakeRoomForBlocks(util::MemoryFile& file) const
+{
+    // The fixed blocks alone, never more than the stream will hold.
+    const int32_t profiles = UsesChunkedLayout() ? std::clamp(GetProfileCount(), 0, kMaxProfiles) : kMaxProfiles;
+    const uint64_t blocks = GameRMSHeader::kSize + uint64_t(profiles) * GameRMSProfile::kSize;
+    const uint32_t start = file.Tell();
+    if (start + blocks >= file.GetCapacity() && file.WriteZeros(static_cast<uint32_t>(blocks)))
+        file.SetPos(start);
 }
 
 bool GameRMS::SerializeSections(util::MemoryFile& file)

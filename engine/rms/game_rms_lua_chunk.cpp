@@ -6,8 +6,8 @@
 #include "engine/num/hash_string.h"
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
-#include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -23,14 +23,25 @@ uint32_t GameRMSLuaChunk::GetId() const { return num::HashString(GetTableName(),
 
 bool GameRMSLuaChunk::Write(util::AbstractFile& file, int32_t index)
 {
+    // The text goes straight into the file behind its header, whose length
+    // is filled in once the text is there.
+    constexpr uint32_t kLengthOffset = 8;
+    const uint32_t start = file.Tell();
+    if (!util::WriteUInt32(file, kMagic) || !util::WriteUInt32(file, kHeaderSize) || !util::WriteUInt32(file, 0) ||
+        !util::WriteUInt32(file, 0))
+        return false;
     script::WriteLua writer;
-    bool ok = writer.OpenMemory() && writer.BeginTable(GetTableName()) &&
+    bool ok = writer.OpenInto(file) && writer.BeginTable(GetTableName()) &&
               (index < 0 ? WriteGlobalTable(writer) : WriteProfileTable(writer, index)) && writer.EndTable(false);
-    util::MemoryFile* text = ok ? writer.GetMemory() : nullptr;
-    ok = text && text->GetSize() <= kMaxTextSize && util::WriteUInt32(file, kMagic) &&
-         util::WriteUInt32(file, kHeaderSize) && util::WriteUInt32(file, text->GetSize()) &&
-         util::WriteUInt32(file, 0) && file.Write(text->GetData(), text->GetSize());
-    return writer.Close() && ok;
+    ok = writer.Close() && ok;
+    const uint32_t end = file.Tell();
+    const uint32_t length = end - start - kHeaderSize;
+    if (!ok || length > kMaxTextSize)
+        return false;
+    file.SetPos(start + kLengthOffset);
+    ok = util::WriteUInt32(file, length);
+    file.SetPos(end);
+    return ok && file.Tell() == end;
 }
 
 bool GameRMSLuaChunk::Read(vfs::FileData& buffer, int32_t index)

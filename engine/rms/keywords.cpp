@@ -5,6 +5,7 @@
 
 #include "engine/rms/game_rms.h"
 #include "engine/rms/save_fields.h"
+#include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -143,10 +144,14 @@ bool Keywords::WriteRecords(util::AbstractFile& file, const KeywordSet& set) con
 {
     if (!util::WriteUInt32(file, set.Count()))
         return false;
+    // Each record in one write: its name field, its level and its flags.
+    uint8_t bytes[rms::kNameFieldSize + 5];
     for (const auto item : set) {
         const KEYWORD_DATA& record = *item.value;
-        if (!rms::WriteNameField(file, record.name, "Keyword name") || !rms::WriteInt32(file, record.level) ||
-            !rms::WriteUInt8(file, record.flags))
+        rms::SetFieldText(bytes, rms::kNameFieldSize, record.name, "Keyword name");
+        rms::StoreUInt32(bytes + rms::kNameFieldSize, static_cast<uint32_t>(record.level));
+        bytes[rms::kNameFieldSize + 4] = record.flags;
+        if (!file.Write(bytes, sizeof bytes))
             return false;
     }
     return true;

@@ -60,22 +60,33 @@ std::string FieldText(const uint8_t* field, size_t size)
     return std::string(text, strnlen(text, limit));
 }
 
-std::string FitText(const std::string& text, size_t size, const char* what)
+namespace {
+
+// How much of the text fits a field of `size` bytes with its terminator; a
+// cut is logged.
+size_t FittedLength(const std::string& text, size_t size, const char* what)
 {
     const size_t limit = size > 0 ? size - 1 : 0;
     if (text.size() <= limit)
-        return text;
+        return text.size();
     LOG_MSG(util::MSG_WARNING, "save_fields")
         << what << " too long for its saved field, cut to " << static_cast<uint32_t>(limit)
         << " characters: " << text.substr(0, limit);
-    return text.substr(0, limit);
+    return limit;
+}
+
+} // namespace
+
+std::string FitText(const std::string& text, size_t size, const char* what)
+{
+    return text.substr(0, FittedLength(text, size, what));
 }
 
 void SetFieldText(uint8_t* field, size_t size, const std::string& text, const char* what)
 {
-    const std::string fitted = FitText(text, size, what);
-    std::memset(field, 0, size);
-    std::memcpy(field, fitted.data(), fitted.size());
+    const size_t length = FittedLength(text, size, what);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, size - length);
 }
 
 void TerminateField(uint8_t* field, size_t size)

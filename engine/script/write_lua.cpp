@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "engine/util/file_io.h"
@@ -35,7 +36,7 @@ constexpr int32_t kItemRegisters = 49 + 3;
 constexpr int32_t kRegisterBudget = 249 - kItemRegisters;
 
 // Lua 5.1's reserved words, with the `continue` of our Lua build.
-constexpr const char* kReservedWords[] = {
+constexpr std::string_view kReservedWords[] = {
     "and",  "break", "continue", "do",  "else", "elseif", "end",    "false", "for",  "function",
     "if",   "in",    "local",    "nil", "not",  "or",     "repeat", "return", "then", "true",
     "until", "while",
@@ -58,7 +59,7 @@ bool IsLuaName(const std::string& text)
     if (text.empty() || !IsNameStart(text[0]) || !std::all_of(text.begin(), text.end(), IsNameChar))
         return false;
     return std::none_of(std::begin(kReservedWords), std::end(kReservedWords),
-                        [&](const char* word) { return text == word; });
+                        [&](std::string_view word) { return text == word; });
 }
 
 // The value of `text` read the way Lua reads a number, rounded to float.
@@ -75,12 +76,25 @@ WriteLua::WriteLua() = default;
 
 WriteLua::~WriteLua() { Close(); }
 
+bool WriteLua::StillHasFile(const std::string& what) const
+{
+    if (file_)
+        LOG_MSG(util::MSG_WARNING, "write_lua") << "WriteLua file already open: unable to open at " << what;
+    return file_ != nullptr;
+}
+
+void WriteLua::Start(std::unique_ptr<util::AbstractFile> owned, util::AbstractFile& file)
+{
+    owned_ = std::move(owned);
+    file_ = &file;
+    failed_ = false;
+    openTables_.clear();
+}
+
 bool WriteLua::Open(const std::string& path)
 {
-    if (file_) {
-        LOG_MSG(util::MSG_WARNING, "write_lua") << "WriteLua file already open: unable to open at " << path;
+    if (StillHasFile(path))
         return false;
-    }
     // A content file goes to the developer's content folder, whose folders
     // are made as it needs them.
     const vfs::VFS& files = vfs::VFS::Instance();
@@ -97,10 +111,9 @@ bool WriteLua::Open(const std::string& path)
     const bool special = !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
     written_ = special ? target_ : target_ + kTempSuffix;
     auto file = std::make_unique<util::FileIO>();
-    open_ = file->Open(written_, util::FILE_WRITE | util::FILE_TEXT);
-    file_ = std::move(file);
-    failed_ = false;
-    openTables_.clear();
+    disk_ = file.get();
+    Start(std::move(file), *disk_);
+    open_ = disk_->Open(written_, util::FILE_WRITE | util::FILE_TEXT);
     if (!open_) {
         LOG_MSG(util::MSG_WARNING, "write_lua") << "Unable to open WriteLua file at " << path;
         return false;
@@ -110,17 +123,26 @@ bool WriteLua::Open(const std::string& path)
 
 bool WriteLua::OpenMemory()
 {
-    if (file_) {
-        LOG_MSG(util::MSG_WARNING, "write_lua") << "WriteLua file already open: unable to open at memory";
+    if (StillHasFile("memory"))
         return false;
-    }
-    file_ = std::make_unique<util::MemoryFile>();
-    open_ = file_->Open("memory", util::FILE_WRITE | util::FILE_TEXT);
+    auto file = std::make_unique<util::MemoryFile>();
+    memory_ = file.get();
+    Start(std::move(file), *memory_);
+    open_ = memory_->Open("memory", util::FILE_WRITE | util::FILE_TEXT);
     target_.clear();
     written_.clear();
-    failed_ = false;
-    openTables_.clear();
     return open_;
+}
+
+bool WriteLua::OpenInto(util::AbstractFile& file)
+{
+    if (StillHasFile("a given file"))
+        return false;
+    Start(nullptr, file);
+    open_ = true;
+    target_.clear();
+    written_.clear();
+    return true;
 }
 
 bool WriteLua::CloseFile()
@@ -128,12 +150,12 @@ bool WriteLua::CloseFile()
     if (!file_ || !open_)
         return !failed_;
     open_ = false;
-    auto* disk = dynamic_cast<util::FileIO*>(file_.get());
-    const bool replaces = disk && written_ != target_;
+    const bool replaces = disk_ && written_ != target_;
     // The new file reaches the disk before it replaces the old one.
-    if (!failed_ && replaces && !disk->Sync())
+    if (!failed_ && replaces && !disk_->Sync())
         Refuse("unable to write " + target_);
-    if (!file_->Close() && !failed_)
+    // A file given to OpenInto stays open for its owner.
+    if (owned_ && !owned_->Close() && !failed_)
         Refuse("unable to write " + target_);
     if (!failed_ && replaces && !util::RenameFile(written_, target_))
         Refuse("unable to replace " + target_);
@@ -144,22 +166,22 @@ bool WriteLua::CloseFile()
     }
     // What is in the file cannot be read back whole; an old file it was to
     // replace stays as it was.
-    if (disk)
-        disk->Discard();
+    if (disk_)
+        disk_->Discard();
     return false;
 }
 
 bool WriteLua::Close()
 {
     const bool kept = CloseFile();
-    file_.reset();
+    owned_.reset();
+    file_ = nullptr;
+    disk_ = nullptr;
+    memory_ = nullptr;
     return kept;
 }
 
-util::MemoryFile* WriteLua::GetMemory() const
-{
-    return failed_ ? nullptr : dynamic_cast<util::MemoryFile*>(file_.get());
-}
+util::MemoryFile* WriteLua::GetMemory() const { return failed_ ? nullptr : memory_; }
 
 void WriteLua::Indent()
 {
@@ -172,10 +194,9 @@ void WriteLua::Outdent()
         --level_;
 }
 
-std::string WriteLua::GetIndent() const
-{
-    return std::string(static_cast<size_t>(std::clamp(level_, 0, kMaxIndentLevel) * kSpacesPerLevel), ' ');
-}
+int32_t WriteLua::IndentSpaces() const { return std::clamp(level_, 0, kMaxIndentLevel) * kSpacesPerLevel; }
+
+std::string WriteLua::GetIndent() const { return std::string(static_cast<size_t>(IndentSpaces()), ' '); }
 
 bool WriteLua::Write(const std::string& text)
 {
@@ -184,24 +205,37 @@ bool WriteLua::Write(const std::string& text)
     return file_->WriteString(text) || Refuse("unable to write " + (target_.empty() ? file_->GetName() : target_));
 }
 
+bool WriteLua::EndLine()
+{
+    line_ += '\n';
+    return Write(line_);
+}
+
 bool WriteLua::WriteLine(const std::string& text)
 {
-    return Write(GetIndent() + text + "\n");
+    StartLine();
+    line_ += text;
+    return EndLine();
 }
 
 bool WriteLua::BeginTable(const std::string& name)
 {
     const bool named = !name.empty();
-    std::string key;
-    bool ok = !named || Key(name, key);
+    StartLine();
+    bool ok = !named || AppendKey(name);
     // Counted even when refused, so that its EndTable still matches. An
     // unnamed table inside another is one of its list entries.
     openTables_.push_back({named && !openTables_.empty(), !named && !openTables_.empty(), 0});
     const bool tooDeep =
         static_cast<int32_t>(openTables_.size()) > kMaxNestedTables || RegistersInUse() > kRegisterBudget;
     if (ok && !failed_ && tooDeep)
-        ok = Refuse("tables nested too deeply to be read back, at " + (named ? key : "an unnamed table"));
-    ok = ok && (!named || WriteLine(key + " =")) && WriteLine("{");
+        ok = Refuse("tables nested too deeply to be read back, at " +
+                    (named ? line_.substr(static_cast<size_t>(IndentSpaces())) : "an unnamed table"));
+    if (ok && named) {
+        line_ += " =";
+        ok = EndLine();
+    }
+    ok = ok && WriteLine("{");
     ++level_;
     return ok;
 }
@@ -246,7 +280,12 @@ bool WriteLua::WriteVec4(const std::string& name, const math::Vec4& value)
 
 bool WriteLua::WriteString(const std::string& name, const std::string& text)
 {
-    return WriteItem(name, "\"" + Escape(text) + "\"");
+    if (!StartItem(name))
+        return false;
+    line_ += '"';
+    AppendEscaped(line_, text);
+    line_ += '"';
+    return EndItem();
 }
 
 bool WriteLua::WriteText(const std::u16string& text)
@@ -254,21 +293,40 @@ bool WriteLua::WriteText(const std::u16string& text)
     return WriteString("Text", util::WideToUtf8(text));
 }
 
-bool WriteLua::WriteItem(const std::string& name, const std::string& value)
+bool WriteLua::StartItem(const std::string& name)
 {
-    std::string key;
-    return Key(name, key) && WriteLine(key + " = " + value + ",");
+    StartLine();
+    if (!AppendKey(name))
+        return false;
+    line_ += " = ";
+    return true;
 }
 
-bool WriteLua::Key(const std::string& name, std::string& key)
+bool WriteLua::EndItem()
+{
+    line_ += ',';
+    return EndLine();
+}
+
+bool WriteLua::WriteItem(const std::string& name, const std::string& value)
+{
+    if (!StartItem(name))
+        return false;
+    line_ += value;
+    return EndItem();
+}
+
+bool WriteLua::AppendKey(const std::string& name)
 {
     if (IsLuaName(name)) {
-        key = name;
+        line_ += name;
         return true;
     }
     if (openTables_.empty())
         return Refuse("\"" + name + "\" cannot name a global");
-    key = "[\"" + Escape(name) + "\"]";
+    line_ += "[\"";
+    AppendEscaped(line_, name);
+    line_ += "\"]";
     return true;
 }
 
@@ -291,6 +349,12 @@ std::string WriteLua::Escape(const std::string& text)
 {
     std::string escaped;
     escaped.reserve(text.size());
+    AppendEscaped(escaped, text);
+    return escaped;
+}
+
+void WriteLua::AppendEscaped(std::string& escaped, const std::string& text)
+{
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
@@ -310,7 +374,6 @@ std::string WriteLua::Escape(const std::string& text)
             }
         }
     }
-    return escaped;
 }
 
 namespace {

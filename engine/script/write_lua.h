@@ -38,6 +38,7 @@
 
 namespace util {
 class AbstractFile;
+class FileIO;
 class MemoryFile;
 } // namespace util
 
@@ -61,6 +62,10 @@ public:
     bool Open(const std::string& path);
     // Writes into memory instead; take the text with GetMemory before Close.
     bool OpenMemory();
+    // Writes at the position of a file its caller owns and keeps open (a
+    // save being built), so that the text needs no copy of its own; closing
+    // leaves that file open.
+    bool OpenInto(util::AbstractFile& file);
     // Closes the file but keeps its object (and so blocks the next open),
     // putting a disk file in its place. False when the writer failed, the
     // file lost bytes or could not take its place; the written file is then
@@ -110,18 +115,38 @@ public:
 
 private:
     bool CanWrite() const { return file_ && open_ && !failed_; }
-    // The name as it goes before " = ": as it is when Lua takes it as a name,
-    // else ["quoted"] inside a table. False (logged) for a global that Lua
-    // cannot name.
-    bool Key(const std::string& name, std::string& key);
+    // True (logged) while the writer still has a file, which blocks an open.
+    bool StillHasFile(const std::string& what) const;
+    // Takes the file to write and starts afresh.
+    void Start(std::unique_ptr<util::AbstractFile> owned, util::AbstractFile& file);
+    int32_t IndentSpaces() const;
+    // A line is built in line_: its indentation, then what is appended, then
+    // the newline as it is written.
+    void StartLine() { line_.assign(static_cast<size_t>(IndentSpaces()), ' '); }
+    bool EndLine();
+    // Appends the name as it goes before " = ": as it is when Lua takes it
+    // as a name, else ["quoted"] inside a table. False (logged) for a global
+    // that Lua cannot name.
+    bool AppendKey(const std::string& name);
+    // A line with the key and " = "; the value is appended to line_.
+    bool StartItem(const std::string& name);
+    bool EndItem();
     bool WriteItem(const std::string& name, const std::string& value);
+    static void AppendEscaped(std::string& out, const std::string& text);
     std::string Float(float value) const { return fixedFloats_ ? FormatFixed(value) : FormatFloat(value); }
     // Logs the refusal and fails the writer; always false.
     bool Refuse(const std::string& why);
     // The registers Lua's compiler holds while it is inside every open table.
     int32_t RegistersInUse() const;
 
-    std::unique_ptr<util::AbstractFile> file_;
+    // The file written, owned_ unless OpenInto gave it; the same file again
+    // by its kind, for what only that kind does.
+    std::unique_ptr<util::AbstractFile> owned_;
+    util::AbstractFile* file_ = nullptr;
+    util::FileIO* disk_ = nullptr;
+    util::MemoryFile* memory_ = nullptr;
+    // Kept from line to line, so that lines do not allocate once it has grown.
+    std::string line_;
     // The file the text is for, and the one it is written to (the target
     // itself or a file beside it).
     std::string target_;

@@ -207,6 +207,61 @@ TEST(Save, AStreamThatFailsToBuildIsNeverWritten)
     store.Shutdown(); // lets go of `bad` before it goes
 }
 
+// Players, each with keywords, strings and a room in the Lua table; the
+// first `players` of a fixed list, the rooms' names `room` and a number.
+void Fill(TestStore& store, int32_t players, const std::string& room)
+{
+    const char* names[] = {"Ann", "Bob", "Cyd"};
+    for (int32_t p = 0; p < players; ++p) {
+        ASSERT_TRUE(store.AddProfile(names[p], "english", ""));
+        store.SelectProfile(p);
+        store.keywords.Set("door_open", p + 1, true, false);
+        store.keywords.Set("a_keyword_longer_than_fifteen_letters", -p, true, false);
+        store.strings.Set("chapter_info", "current", "chapter " + std::to_string(p), {});
+        store.table.rooms[p] = room + std::to_string(p);
+        store.table.visits[p] = 10 * p;
+    }
+    store.keywords.Set("intro_seen", 1, false, false);
+    store.table.runs = players;
+}
+
+// Nothing of one save is left in the next: a save of the same state has the
+// same bytes, and a store that held more before writes what a store given
+// only the smaller state writes.
+TEST(Save, TheSameStateSavesTheSameBytes)
+{
+    testkit::TempDir dir;
+    TestStore store(dir.Path());
+    store.Load();
+    Fill(store, 3, "a long room name, \"quoted\" in the text ");
+    ASSERT_TRUE(store.Save());
+    const std::string first = dir.ReadFile("save.dat");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(dir.ReadFile("save.dat"), first);
+
+    store.DeleteProfile(2);
+    store.DeleteProfile(1);
+    store.SelectProfile(0);
+    store.keywords.Remove("a_keyword_longer_than_fifteen_letters", true, false);
+    store.table.rooms[0] = "hall";
+    store.table.runs = 1;
+    ASSERT_TRUE(store.Save());
+    const std::string smaller = dir.ReadFile("save.dat");
+    EXPECT_LT(smaller.size(), first.size());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(dir.ReadFile("save.dat"), smaller);
+
+    testkit::TempDir other;
+    TestStore fresh(other.Path());
+    fresh.Load();
+    Fill(fresh, 1, "hall");
+    fresh.SelectProfile(0);
+    fresh.keywords.Remove("a_keyword_longer_than_fifteen_letters", true, false);
+    fresh.table.rooms[0] = "hall";
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_EQ(other.ReadFile("save.dat"), smaller);
+}
+
 TEST(Save, NothingIsWrittenUnlessLoaded)
 {
     testkit::TempDir dir;
