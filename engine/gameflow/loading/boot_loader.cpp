@@ -51,6 +51,7 @@ BootLoader::BootLoader(bool skipAllowed) : skipEnabled(skipAllowed)
 
 BootLoader::~BootLoader()
 {
+    next.reset();
     current.reset();
     EnableInput(false);
 }
@@ -117,33 +118,40 @@ void BootLoader::Update()
 
 void BootLoader::ShowPage(int32_t index)
 {
-    while (true) {
-        if (index < 0 || index >= static_cast<int32_t>(pages.size())) {
-            EnableInput(false);
-            finished = true;
-            return;
-        }
-        pageIndex = index;
-        current.reset();
+    current.reset();
+    // The page made ahead is the one asked for: pages before it that could
+    // not be made were dropped when it was made.
+    current = next && index == pageIndex + 1 ? std::move(next) : MakePage(index);
+    next.reset();
+    if (!current) {
+        EnableInput(false);
+        finished = true;
+        return;
+    }
+    pageIndex = index;
+    current->ApplyPage(&pages[static_cast<size_t>(index)]);
+    current->OnBegin();
+    pageEnded = false;
+    skipRequested = false;
+    next = MakePage(index + 1);
+    nextDrawn = false;
+}
+
+std::unique_ptr<BootLoaderState> BootLoader::MakePage(int32_t index)
+{
+    while (index >= 0 && index < static_cast<int32_t>(pages.size())) {
         const BootPage& page = pages[static_cast<size_t>(index)];
         std::unique_ptr<BootLoaderState> made(BootLoaderState::Create(page.kind, this));
         if (!made) {
             BOOT_LOG(util::MSG_ERROR) << "Invalid bootloader state : " << page.kind << " found. Dropping";
         } else {
             made->SetImage(page.image);
-            if (!made->IsLoaded())
-                made.reset();
-        }
-        if (made) {
-            made->ApplyPage(&page);
-            current = std::move(made);
-            current->OnBegin();
-            pageEnded = false;
-            skipRequested = false;
-            return;
+            if (made->IsLoaded())
+                return made;
         }
         pages.erase(pages.begin() + index);
     }
+    return nullptr;
 }
 
 void BootLoader::RequestSkip()
@@ -179,6 +187,10 @@ void BootLoader::Render()
     graphics->SetDefaultStates();
     graphics->Clear(kBlack, 1.0f, 0, true, true, true);
     if (graphics->BeginScene()) {
+        if (next && !nextDrawn) {
+            next->RenderCovered();
+            nextDrawn = true;
+        }
         if (prePage_)
             prePage_(prePageData_);
         current->Render();

@@ -5,7 +5,11 @@
 // is allowed. The loading screen updates it once per tick while the pages
 // run and lets it draw and present its own frames; it pumps the window's
 // messages itself and finishes after the last page or when the window is
-// closed. Main thread only.
+// closed. The page after the current one is made as soon as that one shows
+// and drawn once under its first frame, wholly covered: opening its picture
+// or clip and the renderer's first drawing of it fall in a frame whose
+// picture does not depend on them, not in the next page's first frame.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +47,8 @@ public:
     bool IsFinished() const { return finished; }
     const std::vector<BootPage>& Pages() const { return pages; }
     BootLoaderState* CurrentPage() const { return current.get(); }
+    // The page made ahead to follow the current one; null after the last.
+    BootLoaderState* NextPage() const { return next.get(); }
 
     // --- Input: a released key or mouse button asks for a skip ---------------
 
@@ -52,6 +58,8 @@ public:
     std::vector<BootPage> pages;
     std::unique_ptr<BootLoaderState> current;
     int32_t pageIndex = -1;
+    std::unique_ptr<BootLoaderState> next;
+    bool nextDrawn = false; // once, covered, under the current page
     bool finished = false;
     bool skipEnabled;
     bool skipRequested = false;
@@ -60,9 +68,12 @@ public:
     float lastUpdateTime = -1.0f;
 
 private:
-    // Page i, or the first page from i on that can be made (the others are
-    // dropped from the list); finished past the end.
+    // Page i (the one made ahead when it is that), then the page after it
+    // made ahead; finished past the end.
     void ShowPage(int32_t index);
+    // Page i, or the first page from i on that can be made (the others are
+    // dropped from the list); null past the end.
+    std::unique_ptr<BootLoaderState> MakePage(int32_t index);
     void EnableInput(bool on);
 
     PageCallback prePage_ = nullptr;

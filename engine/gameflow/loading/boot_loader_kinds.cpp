@@ -107,6 +107,9 @@ void BootLoaderTheora::SetImage(const std::string& name)
     if (!IsLoaded())
         return;
     stream->SetLooping(false);
+    // Made ahead of its page, the clip waits at its start until the page
+    // begins.
+    stream->SetPaused(true);
     stay.Start(stream->duration);
 }
 
@@ -139,6 +142,8 @@ void BootLoaderTheora::Tick(float dt)
 
 void BootLoaderTheora::OnBegin()
 {
+    // Its own ticks pause it again for a fade-in it does not play through.
+    stream->SetPaused(false);
     ui::UIManager& manager = ui::UIManager::Get();
     splash = manager.LoadPanel(kSplashPanel);
     if (!splash)

@@ -55,7 +55,8 @@ public:
     void Render() override;
     // The clip's end ends the stay once the fade-in is over.
     void Tick(float dt) override;
-    // Shows the splash panel, whose skip button goes to the fade-out.
+    // Sets the clip going and shows the splash panel, whose skip button goes
+    // to the fade-out.
     void OnBegin() override;
     void OnEnd() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/transitions/screen_quad.h"
 #include "engine/util/log.h"
 
 namespace gameflow {
@@ -74,6 +75,12 @@ float BootLoaderState::GetFade() const
     if (!Running(stay))
         return 1.0f - fadeOut.GetProgress();
     return 1.0f;
+}
+
+void BootLoaderState::RenderCovered()
+{
+    Render();
+    DrawBlackOver(1.0f);
 }
 
 void BootLoaderState::BeginFadeOut()

@@ -53,6 +53,8 @@ public:
     // 0..1: rising through the fade-in, 1 while the page stays, falling
     // through the fade-out.
     float GetFade() const;
+    // The page as its first frame draws it, then wholly covered in black.
+    void RenderCovered();
     // Goes to the fade-out from the current fade level.
     void BeginFadeOut();
     // False while skipping is not allowed.

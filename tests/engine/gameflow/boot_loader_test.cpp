@@ -1,12 +1,15 @@
 // The boot pages: a page's fades, stay and sound delay, skipping by key and
 // mouse, the pages file with its defaults, pages that cannot be made
-// dropped in the same update, and the loader's own frame.
+// dropped in the same update, the loader's own frame, and the page after the
+// current one made ahead and drawn once, covered, under it.
 #include "engine/gameflow/loading/boot_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/gameflow/game_flow_manager.h"
@@ -242,6 +245,67 @@ TEST_F(BootTest, TheLoaderDrawsAndPresentsItsOwnFrame)
     EXPECT_NEAR(v[1].y + 0.5f, 200.0f, 0.01f);
     EXPECT_NEAR(v[2].x + 0.5f, 600.0f, 0.01f);
     EXPECT_EQ(v[0].colour, 0xFF000000u | grey << 16 | grey << 8 | grey);
+}
+
+TEST_F(BootTest, TheNextPageIsMadeAheadAndDrawnOnceCoveredUnderTheFirstFrame)
+{
+    AddPicture("distro/second.png", 100, 50);
+    Pages(R"(
+        { Image = "distro/logo.png", FadeIn = 1, StayTime = 1, FadeOut = 1 },
+        { Image = "distro/missing.png" },
+        { Image = "distro/second.png", FadeIn = 1 },
+    )");
+    loader.LoadPages(gameflow::BootLoader::kPagesFile);
+    loader.Update();
+    gameflow::BootLoaderState* first = loader.CurrentPage();
+    gameflow::BootLoaderState* ahead = loader.NextPage();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->image, "distro/second.png");
+    EXPECT_EQ(loader.Pages().size(), 2u) << "the page that cannot be made is dropped as the next one is made";
+    EXPECT_EQ(ahead->page, nullptr) << "its record applies when it begins";
+
+    // Each draw's left and right edge and its first vertex's colour.
+    const auto drawn = [this] {
+        std::vector<std::tuple<float, float, uint32_t>> spans;
+        for (const auto& draw : gfx.draws) {
+            float left = 1e9f, right = -1e9f;
+            for (const ScreenVertex& v : draw.vertices) {
+                left = std::min(left, v.x + 0.5f);
+                right = std::max(right, v.x + 0.5f);
+            }
+            spans.emplace_back(left, right, draw.vertices.empty() ? 0u : draw.vertices[0].colour);
+        }
+        return spans;
+    };
+    gfx.ClearRecords();
+    loader.Render();
+    const std::vector<std::tuple<float, float, uint32_t>> firstFrame = drawn();
+    ASSERT_EQ(firstFrame.size(), 3u);
+    // The next page at its own size, a black cover over the whole screen,
+    // then the current page on top.
+    EXPECT_NEAR(std::get<0>(firstFrame[0]), 450.0f, 0.01f);
+    EXPECT_NEAR(std::get<1>(firstFrame[0]), 550.0f, 0.01f);
+    EXPECT_NEAR(std::get<0>(firstFrame[1]), 0.0f, 0.01f);
+    EXPECT_NEAR(std::get<1>(firstFrame[1]), 1000.0f, 0.01f);
+    EXPECT_EQ(std::get<2>(firstFrame[1]), 0xFF000000u);
+    EXPECT_NEAR(std::get<0>(firstFrame[2]), 400.0f, 0.01f);
+    EXPECT_NEAR(std::get<1>(firstFrame[2]), 600.0f, 0.01f);
+
+    gfx.ClearRecords();
+    loader.Render();
+    ASSERT_EQ(drawn().size(), 1u) << "drawn ahead once only";
+
+    TicksToDone(*first, 0.5f);
+    loader.Update();
+    EXPECT_EQ(loader.CurrentPage(), ahead);
+    EXPECT_EQ(loader.pageIndex, 1);
+    ASSERT_NE(ahead->page, nullptr);
+    EXPECT_FLOAT_EQ(ahead->fadeIn.duration, 1.0f);
+    EXPECT_EQ(loader.NextPage(), nullptr);
+    gfx.ClearRecords();
+    loader.Render();
+    EXPECT_EQ(drawn().size(), 1u);
 }
 
 } // namespace
