@@ -69,7 +69,7 @@ void HOMActionItemHint::Execute()
         LOG_MSG(util::MSG_BADDATA, kLog) << "No valid item to hint!";
         return;
     }
-    if (tutorial) {
+    if (variant) {
         if (hinted.size() == 1)
             room->HintItemAlt(hinted.front());
         else
@@ -130,7 +130,7 @@ void HOMActionHintWidget::Execute()
                                                            widget);
     if (effect)
         manager.widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
-    if (tutorial)
+    if (variant)
         StoryActionLinks::Current().TellTutorialWidget(widget);
 }
 
@@ -189,7 +189,7 @@ void HOMActionSetTooltip::Execute()
         ReportRow(*row, " Set tooltip need at least Var1 set!");
         return;
     }
-    if (force)
+    if (variant)
         ClearTooltip(room);
     const int32_t priority = row->Var3.empty() ? kDefaultTooltipPriority : ToIntOrDefault(row->Var3, 0);
     room->ShowText(row->Var1, MessageSeconds(row->Var2), priority);

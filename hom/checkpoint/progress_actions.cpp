@@ -60,7 +60,7 @@ void HOMActionCommitKeywords::Execute()
     if (!store)
         return;
     HOMRoom* owner = row->Var1.empty() ? nullptr : room;
-    if (clear)
+    if (variant)
         store->ClearTemporaryKeywords(owner, true, false, false);
     else
         store->CommitTemporaryKeywords(owner);
@@ -75,7 +75,7 @@ void HOMActionAchievementKeyword::Execute()
         AchievementsFor(*row, " Achievement keyword action requires achievement name in VAR1.");
     if (!achievements)
         return;
-    if (set)
+    if (variant)
         achievements->SetKeyword(row->Var1);
     else
         achievements->DropKeyword(row->Var1);
@@ -88,7 +88,7 @@ void HOMActionAchievementCounter::Execute()
         AchievementsFor(*row, " Achievement counter action requires counter name in VAR1.");
     if (!achievements)
         return;
-    switch (operation) {
+    switch (variant) {
     case kIncrement:
         achievements->IncCounter(row->Var1);
         break;
@@ -115,7 +115,7 @@ void HOMActionAchievementTimer::Execute()
     if (!achievements)
         return;
     const bool flag = !row->Var2.empty();
-    if (start)
+    if (variant)
         achievements->StartTimer(row->Var1, flag);
     else
         achievements->StopTimer(row->Var1, !flag);
@@ -144,7 +144,7 @@ void HOMActionSetTrigger::Execute()
     done = true;
     if (!HasVar1(*row, " Action trigger needs Var1 set!"))
         return;
-    if (add)
+    if (variant)
         TriggerActionLinks::Current().AddTrigger(row->Var1);
     else
         TriggerActionLinks::Current().RemoveTrigger(row->Var1);

@@ -23,7 +23,7 @@ void HOMActionItemAttribute::Execute()
         return;
     }
     const bool value = IsYes(row->Var1);
-    switch (attribute) {
+    switch (variant) {
     case kActive:
         if (value == item->Active)
             return;
@@ -131,7 +131,7 @@ void HOMActionScroll::Execute()
         return;
     }
     // A scroll item without a layer is left alone.
-    ItemActionServices::Current().ControlScroll(item, mode);
+    ItemActionServices::Current().ControlScroll(item, variant);
 }
 
 // --- Animations ------------------------------------------------------------------------------
@@ -165,12 +165,12 @@ void HOMActionSetAnimation::Execute()
         // The listener goes in first: setting the image starts the animation.
         if (Watch()) {
             savedImage = item->defaultImage;
-            Show(restoreImage);
+            Show(variant);
             return;
         }
     } else if (kind == "video") {
         savedImage = item->defaultImage;
-        Show(restoreImage);
+        Show(variant);
         const float length = ItemActionServices::Current().PlayVideoOnce(item);
         if (length >= 0.0f) {
             Watch();
@@ -181,7 +181,7 @@ void HOMActionSetAnimation::Execute()
         Show(false);
     } else if (kind == "character") {
         savedImage = item->image;
-        Show(restoreImage);
+        Show(variant);
         Watch();
         return;
     } else if (kind == "text") {
@@ -226,7 +226,7 @@ void HOMActionSetAnimation::Show(bool putBack)
 
 void HOMActionSetAnimation::RestoreImage()
 {
-    if (restoreImage && !savedImage.empty() && util::EqualsNoCase(item->image, row->Var1))
+    if (variant && !savedImage.empty() && util::EqualsNoCase(item->image, row->Var1))
         item->SetImage(savedImage);
 }
 

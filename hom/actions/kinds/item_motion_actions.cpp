@@ -83,7 +83,7 @@ void HOMActionMover::Execute()
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const math::Vec2 v(x / static_cast<float>(screen.width), y / static_cast<float>(screen.height));
     startPos = ItemPos();
-    endPos = relative ? startPos + v : v;
+    endPos = variant ? startPos + v : v;
     if (!row->Var3.empty())
         durationTimer.Start(ToFloatOrDefault(row->Var3, kDefaultDuration));
     moving = true;

@@ -40,15 +40,7 @@ public:
 };
 
 // A test kind with the flag that tells its two keys apart.
-class HOMActionLogicVariant : public HOMActionLogicBase {
-public:
-    HOMActionLogicVariant(HOMItem* item, ActionInfo* row, HOMRoom* room, bool variant)
-        : HOMActionLogicBase(item, row, room), variant(variant)
-    {
-    }
-
-    bool variant;
-};
+using HOMActionLogicVariant = HOMVariantAction<bool, HOMActionLogicBase>;
 
 // TEST_KEYWORD (all of the list), TEST_KEYWORD_OR (any); the keyword
 // expression forms of the save store.

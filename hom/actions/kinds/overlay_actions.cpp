@@ -82,7 +82,7 @@ void HOMActionStartDialog::Execute()
         ReportRow(*row, " Adding the same dialog twice.");
         return;
     }
-    links.StartDialog(room, row->Var1, row->Var2, row->Var3, hideItem ? item : nullptr);
+    links.StartDialog(room, row->Var1, row->Var2, row->Var3, variant ? item : nullptr);
 }
 
 void HOMActionEndDialog::Execute()
@@ -127,7 +127,7 @@ void HOMActionAddJournal::Execute()
     done = true;
     StoryActionLinks& links = StoryActionLinks::Current();
     if (row->Var1.empty()) {
-        if (show)
+        if (variant)
             links.OpenJournal();
         else
             ReportRow(*row, " Add Journal needs at least Var1 to be set!");
@@ -140,7 +140,7 @@ void HOMActionAddJournal::Execute()
     }
     if (!links.AddJournalEntry(row->Var1, row->Var2))
         return;
-    if (show && links.PageHasNewEntry(row->Var1))
+    if (variant && links.PageHasNewEntry(row->Var1))
         links.OpenJournal();
     if (room)
         links.PlayJournalEffect(room, row->ItemID, row->Var3, item);

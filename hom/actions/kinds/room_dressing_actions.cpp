@@ -98,13 +98,13 @@ void HOMActionTriggerSound::Execute()
 void HOMActionSetAmbient::Execute()
 {
     done = true;
-    SwitchRoomSetting(*this, clear, "Ambient", &HOMRoom::SetAmbient);
+    SwitchRoomSetting(*this, variant, "Ambient", &HOMRoom::SetAmbient);
 }
 
 void HOMActionSetEnvironment::Execute()
 {
     done = true;
-    SwitchRoomSetting(*this, clear, "Environment", &HOMRoom::SetEnvironment);
+    SwitchRoomSetting(*this, variant, "Environment", &HOMRoom::SetEnvironment);
 }
 
 // --- Effects --------------------------------------------------------------------------------------
@@ -128,7 +128,7 @@ void HOMActionCreateEffect::Execute()
     const int32_t layer = item->layer - (row->Var3.empty() ? kEffectLayerOffset : kEffectLayerOffsetTop);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
     bool made = false;
-    if (atCursor) {
+    if (variant) {
         const math::Vec2 centre = input::Mouse::Instance().GetCursorPos(0);
         made = links.SpawnEffect(room, row->Var1, centre - item->size * 0.5f, item->size, layer, tied);
     } else {
@@ -152,7 +152,7 @@ void HOMActionRoomFX::Execute()
     }
     const std::string text = WithParameters(row->Var1, row->Var2);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
-    if (!add) {
+    if (!variant) {
         links.StopRoomEffects(room, text);
         return;
     }
