@@ -67,7 +67,6 @@ void HOMMinigameSwapBase::DeletePieces()
 void HOMMinigameSwapBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
     rotationSteps = GetCustomInt("EnableRotate", -1);
     if (rotationSteps == 1)
         rotationSteps = 4;
@@ -76,16 +75,16 @@ void HOMMinigameSwapBase::ReadSettings()
                                          << rotationSteps << " kept to " << kMaxRotationSteps << " steps";
         rotationSteps = kMaxRotationSteps;
     }
-    darkenIncorrect = flag("DarkenIncorrect", -1.0f);
-    lockCorrect = flag("LockCorrect", -1.0f);
+    darkenIncorrect = GetCustomFlag("DarkenIncorrect");
+    lockCorrect = GetCustomFlag("LockCorrect");
     alignment = GetCustomInt("Alignment", -1);
-    useLayoutRotate = flag("UseLayoutRotate", -1.0f);
-    disableToggle = flag("DisableToggle", -1.0f);
-    enableFX = flag("EnableFX", -1.0f);
-    dragItems = flag("DragItems", -1.0f);
+    useLayoutRotate = GetCustomFlag("UseLayoutRotate");
+    disableToggle = GetCustomFlag("DisableToggle");
+    enableFX = GetCustomFlag("EnableFX");
+    dragItems = GetCustomFlag("DragItems");
     ReadDragSettings();
-    enableOnWrong = flag("EnableOnWrong", -1.0f);
-    sticky = !TouchInput() && flag("Sticky", -1.0f);
+    enableOnWrong = GetCustomFlag("EnableOnWrong");
+    sticky = !TouchInput() && GetCustomFlag("Sticky");
     if (sticky) {
         fadeSticky = GetCustomValue("FadeSticky", -1.0f);
         if (fadeSticky > 0.0f)
