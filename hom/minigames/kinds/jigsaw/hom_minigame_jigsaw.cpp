@@ -18,7 +18,6 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -40,8 +39,7 @@ constexpr float kSnapDistanceFallback = 10.0f;
 HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kTicks)
 {
     familyCode = kFamily;
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    usedSlots = policy && policy->UsesMultiTouch() ? kSlots : 1;
+    usedSlots = MultiTouch() ? kSlots : 1;
 }
 
 HOMMinigameJigsaw::~HOMMinigameJigsaw()

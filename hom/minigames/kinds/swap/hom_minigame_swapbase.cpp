@@ -16,7 +16,6 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/icon_policy.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -30,12 +29,6 @@ constexpr const char* kRotatorName = "__MINIGAME_ROTATOR_ITEM_";
 // A turn of one degree a click is as fine as a piece can be turned; more
 // steps would only make the hint's clicks endless.
 constexpr int32_t kMaxRotationSteps = 360;
-
-bool TouchInput()
-{
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    return policy && policy->UsesTouchInput();
-}
 
 } // namespace
 
