@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char* kLog = "action";
 
-// False, with the row's name and the message logged, when Var1 is empty.
-bool HasVar1(const ActionInfo& row, const char* message)
-{
-    if (!row.Var1.empty())
-        return true;
-    ReportRow(row, message);
-    return false;
-}
-
 // The game's achievement system for the row; null when Var1 is empty (the
 // message logged) or the game has none.
 Achievements* AchievementsFor(const ActionInfo& row, const char* message)

@@ -83,10 +83,8 @@ void HOMActionItemState::Execute()
         ReportRow(*row, " Set state requires a valid item!!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Set state requires at least Var1 set!!");
+    if (!HasVar1(*row, " Set state requires at least Var1 set!!"))
         return;
-    }
     item->SetState(row->Var1, false);
 }
 
@@ -97,10 +95,8 @@ void HOMActionSendStateSignal::Execute()
         ReportRow(*row, " Send state signal requires a valid item!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Set state signal requires at least Var1 set!");
+    if (!HasVar1(*row, " Set state signal requires at least Var1 set!"))
         return;
-    }
     if (!item->state) {
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Set state signal cannot send a signal to "
                                              << item->name << " because it doesn't have state!";
@@ -116,10 +112,8 @@ void HOMActionSetItemCursor::Execute()
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->ItemID << " doesn't exists";
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " SET_CURSOR action need Var1 for cursor name!");
+    if (!HasVar1(*row, " SET_CURSOR action need Var1 for cursor name!"))
         return;
-    }
     item->SetCursor(row->Var1);
 }
 

@@ -201,10 +201,8 @@ void HOMActionPlaceItem::Execute()
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->ItemID << " doesn't exist!";
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " PLACE_ITEM action need Var1 to place item!");
+    if (!HasVar1(*row, " PLACE_ITEM action need Var1 to place item!"))
         return;
-    }
     HOMItem* other = room ? room->FindItem(row->Var1, false, nullptr) : nullptr;
     if (!other) {
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->Var1 << " doesn't exist!";

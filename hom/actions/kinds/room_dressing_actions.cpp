@@ -120,10 +120,8 @@ void HOMActionCreateEffect::Execute()
         ReportRow(*row, " Create effect needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Create effect need at least Var1 set!");
+    if (!HasVar1(*row, " Create effect need at least Var1 set!"))
         return;
-    }
     HOMItem* tied = row->Var2.empty() ? nullptr : FindItemByName(room->items, row->Var2);
     const int32_t layer = item->layer - (row->Var3.empty() ? kEffectLayerOffset : kEffectLayerOffsetTop);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
@@ -146,10 +144,8 @@ void HOMActionRoomFX::Execute()
         ReportRow(*row, " Room effect needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Room effect need at least Var1 set!");
+    if (!HasVar1(*row, " Room effect need at least Var1 set!"))
         return;
-    }
     const std::string text = WithParameters(row->Var1, row->Var2);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
     if (!variant) {
