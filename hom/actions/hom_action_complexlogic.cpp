@@ -156,10 +156,8 @@ bool RunOutcomeSet(HOMItem* item, HOMRoom* room, const std::string& set)
 void HOMActionComplexLogic::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Complex logic must have VAR1 set!!");
+    if (!HasVar1(*row, " Complex logic must have VAR1 set!!"))
         return;
-    }
     if (row->Var2.empty() && row->Var3.empty()) {
         ReportRow(*row, " Complex logic must have at least VAR2 or VAR3 set!!");
         return;

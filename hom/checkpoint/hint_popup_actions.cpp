@@ -69,7 +69,7 @@ void HOMActionItemHint::Execute()
         LOG_MSG(util::MSG_BADDATA, kLog) << "No valid item to hint!";
         return;
     }
-    if (tutorial) {
+    if (variant) {
         if (hinted.size() == 1)
             room->HintItemAlt(hinted.front());
         else
@@ -130,7 +130,7 @@ void HOMActionHintWidget::Execute()
                                                            widget);
     if (effect)
         manager.widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
-    if (tutorial)
+    if (variant)
         StoryActionLinks::Current().TellTutorialWidget(widget);
 }
 
@@ -170,10 +170,8 @@ bool HOMActionHintWidget::OnComplete()
 void HOMActionTeleportHint::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, "Teleport Hint needs at least Var1 set!!");
+    if (!HasVar1(*row, "Teleport Hint needs at least Var1 set!!"))
         return;
-    }
     if (!HOMTeleportHint::ShowFromHintData(WithParameters(row->Var1, row->Var2), nullptr))
         LOG_MSG(util::MSG_WARNING, kLog) << row->Name << "Unable to activate teleport hint at this time";
 }
@@ -185,11 +183,9 @@ void HOMActionSetTooltip::Execute()
         ReportRow(*row, " Set tooltip needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Set tooltip need at least Var1 set!");
+    if (!HasVar1(*row, " Set tooltip need at least Var1 set!"))
         return;
-    }
-    if (force)
+    if (variant)
         ClearTooltip(room);
     const int32_t priority = row->Var3.empty() ? kDefaultTooltipPriority : ToIntOrDefault(row->Var3, 0);
     room->ShowText(row->Var1, MessageSeconds(row->Var2), priority);
@@ -287,10 +283,8 @@ void HOMActionStartYesNo::Withdraw()
 void HOMActionStartGenPopup::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " start gen popup requires at least VAR1 set!!");
+    if (!HasVar1(*row, " start gen popup requires at least VAR1 set!!"))
         return;
-    }
     PopupActionLinks::Current().ShowPopup(row->Var1, row->Var2);
 }
 
@@ -301,10 +295,8 @@ void HOMActionRewardPopup::Execute()
         ReportRow(*row, " Reward popup needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Reward popup needs at least Var1 set!");
+    if (!HasVar1(*row, " Reward popup needs at least Var1 set!"))
         return;
-    }
     const int32_t count = ToIntOrDefault(row->Var2, 1);
     if (count < 1) {
         util::ReportDataProblem({ActionData::kFile, row->Name}, "Var2", row->Var2, "is no count of 1 or more; the reward is refused");

@@ -18,18 +18,13 @@ class UIWidget;
 namespace hom {
 
 // Var1: the items of the room to hint (",;|"-separated; empty: the
-// action's item). The tutorial variant uses the room's tutorial hints and
-// tells the running tutorial step.
-class HOMActionItemHint : public HOMAction {
+// action's item). variant, the tutorial key: the room's tutorial hints
+// are used and the running tutorial step is told.
+class HOMActionItemHint : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionItemHint(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t tutorial)
-        : HOMAction(item, row, room), tutorial(tutorial)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
     bool IsBlocking() const override { return false; }
-
-    uint8_t tutorial;
 };
 
 // The action's item's hint message for Var1 seconds (empty: the default
@@ -43,12 +38,10 @@ public:
 // Var1: a top-level panel; Var2: a widget under it; Var3: the effect shown
 // over the widget (empty: "vfx_hint"). Runs, without timers, until the
 // panel, the widget or the effect goes or is hidden; its effect goes with it.
-class HOMActionHintWidget : public HOMAction {
+// variant: the tutorial key, which tells the running tutorial step.
+class HOMActionHintWidget : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionHintWidget(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t tutorial)
-        : HOMAction(item, row, room), tutorial(tutorial)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     ~HOMActionHintWidget() override;
     void Execute() override;
     void Tick(float dt) override;
@@ -59,7 +52,6 @@ public:
     int32_t effect = 0;
     ui::UIWidget* widget = nullptr;
     ui::UIWidget* panel = nullptr;
-    uint8_t tutorial;
 
 private:
     static void OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* user);
@@ -73,16 +65,12 @@ public:
 };
 
 // Var1: the text; Var2: seconds (empty: the default message time); Var3:
-// the priority (empty: -1). FORCE_TOOLTIP first takes away any tooltip.
-class HOMActionSetTooltip : public HOMAction {
+// the priority (empty: -1). variant: FORCE_TOOLTIP, which first takes away
+// any tooltip.
+class HOMActionSetTooltip : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionSetTooltip(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t force)
-        : HOMAction(item, row, room), force(force)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t force;
 };
 
 class HOMActionClearTooltip : public HOMAction {

@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char* kLog = "action";
 
-// False, with the row's name and the message logged, when Var1 is empty.
-bool HasVar1(const ActionInfo& row, const char* message)
-{
-    if (!row.Var1.empty())
-        return true;
-    ReportRow(row, message);
-    return false;
-}
-
 // The game's achievement system for the row; null when Var1 is empty (the
 // message logged) or the game has none.
 Achievements* AchievementsFor(const ActionInfo& row, const char* message)
@@ -60,7 +51,7 @@ void HOMActionCommitKeywords::Execute()
     if (!store)
         return;
     HOMRoom* owner = row->Var1.empty() ? nullptr : room;
-    if (clear)
+    if (variant)
         store->ClearTemporaryKeywords(owner, true, false, false);
     else
         store->CommitTemporaryKeywords(owner);
@@ -75,7 +66,7 @@ void HOMActionAchievementKeyword::Execute()
         AchievementsFor(*row, " Achievement keyword action requires achievement name in VAR1.");
     if (!achievements)
         return;
-    if (set)
+    if (variant)
         achievements->SetKeyword(row->Var1);
     else
         achievements->DropKeyword(row->Var1);
@@ -88,7 +79,7 @@ void HOMActionAchievementCounter::Execute()
         AchievementsFor(*row, " Achievement counter action requires counter name in VAR1.");
     if (!achievements)
         return;
-    switch (operation) {
+    switch (variant) {
     case kIncrement:
         achievements->IncCounter(row->Var1);
         break;
@@ -115,7 +106,7 @@ void HOMActionAchievementTimer::Execute()
     if (!achievements)
         return;
     const bool flag = !row->Var2.empty();
-    if (start)
+    if (variant)
         achievements->StartTimer(row->Var1, flag);
     else
         achievements->StopTimer(row->Var1, !flag);
@@ -144,7 +135,7 @@ void HOMActionSetTrigger::Execute()
     done = true;
     if (!HasVar1(*row, " Action trigger needs Var1 set!"))
         return;
-    if (add)
+    if (variant)
         TriggerActionLinks::Current().AddTrigger(row->Var1);
     else
         TriggerActionLinks::Current().RemoveTrigger(row->Var1);

@@ -20,55 +20,36 @@ public:
 };
 
 // Writes (COMMIT_KEYWORDS) or drops (CLEAR_KEYWORDS) the temporary
-// keywords; Var1 not empty: only those of the action's room.
-class HOMActionCommitKeywords : public HOMAction {
+// keywords; Var1 not empty: only those of the action's room. variant: clear.
+class HOMActionCommitKeywords : public HOMVariantAction<bool> {
 public:
-    HOMActionCommitKeywords(HOMItem* item, ActionInfo* row, HOMRoom* room, bool clear)
-        : HOMAction(item, row, room), clear(clear)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    bool clear;
 };
 
-// Var1: the achievement keyword to set or drop.
-class HOMActionAchievementKeyword : public HOMAction {
+// Var1: the achievement keyword to set or drop; variant: set.
+class HOMActionAchievementKeyword : public HOMVariantAction<bool> {
 public:
-    HOMActionAchievementKeyword(HOMItem* item, ActionInfo* row, HOMRoom* room, bool set)
-        : HOMAction(item, row, room), set(set)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    bool set;
 };
 
-// Var1: the counter; Var2: the value SET_ACHIEV_COUNTER gives it.
-class HOMActionAchievementCounter : public HOMAction {
+// Var1: the counter; Var2: the value SET_ACHIEV_COUNTER gives it;
+// variant: the Operation.
+class HOMActionAchievementCounter : public HOMVariantAction<int32_t> {
 public:
     enum Operation : int32_t { kIncrement = 1, kDecrement = 2, kSet = 3 };
 
-    HOMActionAchievementCounter(HOMItem* item, ActionInfo* row, HOMRoom* room, int32_t operation)
-        : HOMAction(item, row, room), operation(operation)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    int32_t operation;
 };
 
 // Var1: the timer; Var2 not empty: a start restarts a running timer, a
-// stop keeps the timer's value for the achievement tests.
-class HOMActionAchievementTimer : public HOMAction {
+// stop keeps the timer's value for the achievement tests. variant: start.
+class HOMActionAchievementTimer : public HOMVariantAction<bool> {
 public:
-    HOMActionAchievementTimer(HOMItem* item, ActionInfo* row, HOMRoom* room, bool start)
-        : HOMAction(item, row, room), start(start)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    bool start;
 };
 
 // Var1: the chapter, started as reached through play.
@@ -85,16 +66,12 @@ public:
     void Execute() override;
 };
 
-// Var1: the trigger to prime (ADD_TRIGGER) or withdraw (REMOVE_TRIGGER).
-class HOMActionSetTrigger : public HOMAction {
+// Var1: the trigger to prime (ADD_TRIGGER) or withdraw (REMOVE_TRIGGER);
+// variant: ADD_TRIGGER.
+class HOMActionSetTrigger : public HOMVariantAction<bool> {
 public:
-    HOMActionSetTrigger(HOMItem* item, ActionInfo* row, HOMRoom* room, bool add)
-        : HOMAction(item, row, room), add(add)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    bool add;
 };
 
 // Var1: an open room whose triggers are tested now; empty: the action's room.

@@ -1,6 +1,7 @@
 #include "hom/minigames/hom_minigame_drag_pieces.h"
 
 #include "hom/drag/hom_drag_session.h"
+#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/shown_popups.h"
 
 namespace hom {
@@ -21,6 +22,18 @@ HOMMinigameDragPieces::HOMMinigameDragPieces(HOMRoom* playRoom, PausedPress paus
 // The kinds end the session first in their own destructors; this only
 // covers one that does not.
 HOMMinigameDragPieces::~HOMMinigameDragPieces() { EndDragSession(); }
+
+bool HOMMinigameDragPieces::TouchInput()
+{
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
+    return policy && policy->UsesTouchInput();
+}
+
+bool HOMMinigameDragPieces::MultiTouch()
+{
+    HOMInputPolicy* policy = HOMInputPolicy::Get();
+    return policy && policy->UsesMultiTouch();
+}
 
 void HOMMinigameDragPieces::ReadDragSettings()
 {

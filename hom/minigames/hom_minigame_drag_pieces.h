@@ -28,6 +28,10 @@ public:
     bool enableReset = false;
 
 protected:
+    // The input policy's answers about the pointers; without a policy, one
+    // mouse.
+    static bool TouchInput();
+    static bool MultiTouch();
     // DragTopmost and EnableReset from the row; off unless it sets them.
     void ReadDragSettings();
     // The room's drag session, begun once.

@@ -87,4 +87,17 @@ public:
     bool ownsRow = false;
 };
 
+// A kind registered under several keys that differ only in one fixed value
+// (set or clear, add or remove, one mode of several): the factory's creation
+// callback passes the key's value, which the kind reads as variant.
+template <typename Variant, typename Base = HOMAction> class HOMVariantAction : public Base {
+public:
+    HOMVariantAction(HOMItem* item, ActionInfo* row, HOMRoom* room, Variant variant)
+        : Base(item, row, room), variant(variant)
+    {
+    }
+
+    Variant variant;
+};
+
 } // namespace hom

@@ -26,6 +26,16 @@ inline void ReportRow(const ActionInfo& row, const char* message)
     LOG_MSG(util::MSG_BADDATA, "action") << row.Name << message;
 }
 
+// False, with the row's name and the message reported (ReportRow), when
+// Var1 is empty.
+inline bool HasVar1(const ActionInfo& row, const char* message)
+{
+    if (!row.Var1.empty())
+        return true;
+    ReportRow(row, message);
+    return false;
+}
+
 // "name[parameters]", or the name alone when there are none.
 inline std::string WithParameters(const std::string& name, const std::string& parameters)
 {

@@ -330,7 +330,7 @@ void HOMActionStartGear::Execute()
         LOG_MSG(util::MSG_BADDATA, kLog) << "Start/stop gears action requires at least one VAR set!!";
     for (const std::string& name : names)
         for (HOMComplexGears* train : HOMComplexGears::Live())
-            train->RequestRoot(name, start);
+            train->RequestRoot(name, variant);
 }
 
 void RegisterComplexGearsActions()

@@ -80,16 +80,11 @@ private:
     void ForgetItem(HOMItem* gone, bool alive);
 };
 
-// START_GEAR and STOP_GEAR.
-class HOMActionStartGear : public HOMAction {
+// START_GEAR and STOP_GEAR; variant: start.
+class HOMActionStartGear : public HOMVariantAction<bool> {
 public:
-    HOMActionStartGear(HOMItem* item, ActionInfo* row, HOMRoom* room, bool start)
-        : HOMAction(item, row, room), start(start)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    bool start;
 };
 
 // Registers COMPLEX_GEARS, START_GEAR and STOP_GEAR with the action factory.

@@ -120,10 +120,8 @@ void HOMActionAddInventory::PickUpItem()
 void HOMActionAddInventoryInstant::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " AddInventoryInstant needs a Var1");
+    if (!HasVar1(*row, " AddInventoryInstant needs a Var1"))
         return;
-    }
     if (HOMInventory::Current().AddItem(row->Var1, true, 1) && room)
         InventoryActionLinks::Current().ItemFound(room, row->Var1);
 }

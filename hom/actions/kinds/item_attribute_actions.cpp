@@ -23,7 +23,7 @@ void HOMActionItemAttribute::Execute()
         return;
     }
     const bool value = IsYes(row->Var1);
-    switch (attribute) {
+    switch (variant) {
     case kActive:
         if (value == item->Active)
             return;
@@ -83,10 +83,8 @@ void HOMActionItemState::Execute()
         ReportRow(*row, " Set state requires a valid item!!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Set state requires at least Var1 set!!");
+    if (!HasVar1(*row, " Set state requires at least Var1 set!!"))
         return;
-    }
     item->SetState(row->Var1, false);
 }
 
@@ -97,10 +95,8 @@ void HOMActionSendStateSignal::Execute()
         ReportRow(*row, " Send state signal requires a valid item!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Set state signal requires at least Var1 set!");
+    if (!HasVar1(*row, " Set state signal requires at least Var1 set!"))
         return;
-    }
     if (!item->state) {
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Set state signal cannot send a signal to "
                                              << item->name << " because it doesn't have state!";
@@ -116,10 +112,8 @@ void HOMActionSetItemCursor::Execute()
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->ItemID << " doesn't exists";
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " SET_CURSOR action need Var1 for cursor name!");
+    if (!HasVar1(*row, " SET_CURSOR action need Var1 for cursor name!"))
         return;
-    }
     item->SetCursor(row->Var1);
 }
 
@@ -131,7 +125,7 @@ void HOMActionScroll::Execute()
         return;
     }
     // A scroll item without a layer is left alone.
-    ItemActionServices::Current().ControlScroll(item, mode);
+    ItemActionServices::Current().ControlScroll(item, variant);
 }
 
 // --- Animations ------------------------------------------------------------------------------
@@ -165,12 +159,12 @@ void HOMActionSetAnimation::Execute()
         // The listener goes in first: setting the image starts the animation.
         if (Watch()) {
             savedImage = item->defaultImage;
-            Show(restoreImage);
+            Show(variant);
             return;
         }
     } else if (kind == "video") {
         savedImage = item->defaultImage;
-        Show(restoreImage);
+        Show(variant);
         const float length = ItemActionServices::Current().PlayVideoOnce(item);
         if (length >= 0.0f) {
             Watch();
@@ -181,7 +175,7 @@ void HOMActionSetAnimation::Execute()
         Show(false);
     } else if (kind == "character") {
         savedImage = item->image;
-        Show(restoreImage);
+        Show(variant);
         Watch();
         return;
     } else if (kind == "text") {
@@ -226,7 +220,7 @@ void HOMActionSetAnimation::Show(bool putBack)
 
 void HOMActionSetAnimation::RestoreImage()
 {
-    if (restoreImage && !savedImage.empty() && util::EqualsNoCase(item->image, row->Var1))
+    if (variant && !savedImage.empty() && util::EqualsNoCase(item->image, row->Var1))
         item->SetImage(savedImage);
 }
 

@@ -15,17 +15,13 @@
 
 namespace hom {
 
-class HOMActionItemAttribute : public HOMAction {
+// variant: the Attribute the key changes.
+class HOMActionItemAttribute : public HOMVariantAction<int32_t> {
 public:
     enum Attribute : int32_t { kActive = 0, kVisible, kKill, kHinting, kSparkling, kGlowing };
 
-    HOMActionItemAttribute(HOMItem* item, ActionInfo* row, HOMRoom* room, int32_t attribute)
-        : HOMAction(item, row, room), attribute(attribute)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    int32_t attribute;
 
 private:
     void StartGlint();
@@ -50,24 +46,18 @@ public:
     bool IsBlocking() const override { return false; }
 };
 
-class HOMActionScroll : public HOMAction {
+// variant: the mode, as the scroll layer numbers them: start, stop, reset.
+class HOMActionScroll : public HOMVariantAction<int32_t> {
 public:
-    // The modes follow the scroll layer's: start, stop, reset.
-    HOMActionScroll(HOMItem* item, ActionInfo* row, HOMRoom* room, int32_t mode)
-        : HOMAction(item, row, room), mode(mode)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    int32_t mode;
 };
 
-class HOMActionSetAnimation : public HOMAction {
+// SET_ANIMATION and CHANGE_ANIMATION; variant: the picture the item had
+// comes back when the animation ends (SET_ANIMATION).
+class HOMActionSetAnimation : public HOMVariantAction<bool> {
 public:
-    HOMActionSetAnimation(HOMItem* item, ActionInfo* row, HOMRoom* room, bool restoreImage)
-        : HOMAction(item, row, room), restoreImage(restoreImage)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     ~HOMActionSetAnimation() override;
 
     void Execute() override;
@@ -76,7 +66,6 @@ public:
     bool IsBlocking() const override { return false; }
 
     std::string savedImage;
-    bool restoreImage;
 
 private:
     // Listens for the end of the animation the item's player now plays;

@@ -83,7 +83,7 @@ void HOMActionMover::Execute()
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const math::Vec2 v(x / static_cast<float>(screen.width), y / static_cast<float>(screen.height));
     startPos = ItemPos();
-    endPos = relative ? startPos + v : v;
+    endPos = variant ? startPos + v : v;
     if (!row->Var3.empty())
         durationTimer.Start(ToFloatOrDefault(row->Var3, kDefaultDuration));
     moving = true;
@@ -201,10 +201,8 @@ void HOMActionPlaceItem::Execute()
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->ItemID << " doesn't exist!";
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " PLACE_ITEM action need Var1 to place item!");
+    if (!HasVar1(*row, " PLACE_ITEM action need Var1 to place item!"))
         return;
-    }
     HOMItem* other = room ? room->FindItem(row->Var1, false, nullptr) : nullptr;
     if (!other) {
         LOG_MSG(util::MSG_BADDATA, "action") << row->Name << " Item " << row->Var1 << " doesn't exist!";

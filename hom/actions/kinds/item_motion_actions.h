@@ -11,19 +11,17 @@
 
 namespace hom {
 
-class HOMActionMover : public HOMAction {
+// MOVE_ITEM and MOVE_ITEM_RELATIVE; variant: the target is an offset from
+// the item's position.
+class HOMActionMover : public HOMVariantAction<bool> {
 public:
-    HOMActionMover(HOMItem* item, ActionInfo* row, HOMRoom* room, bool relative)
-        : HOMAction(item, row, room), relative(relative)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
     bool OnComplete() override;
     void Tick(float dt) override;
 
     math::Vec2 startPos{0.0f, 0.0f};
     math::Vec2 endPos{0.0f, 0.0f};
-    bool relative;
     bool moving = false;
 
 protected:

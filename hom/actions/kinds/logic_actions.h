@@ -40,14 +40,15 @@ public:
 };
 
 // A test kind with the flag that tells its two keys apart.
-class HOMActionLogicVariant : public HOMActionLogicBase {
-public:
-    HOMActionLogicVariant(HOMItem* item, ActionInfo* row, HOMRoom* room, bool variant)
-        : HOMActionLogicBase(item, row, room), variant(variant)
-    {
-    }
+using HOMActionLogicVariant = HOMVariantAction<bool, HOMActionLogicBase>;
 
-    bool variant;
+// A test of a list of terms: the _OR key (variant set) holds when any term
+// holds, the plain key when every term does.
+class HOMActionLogicTermList : public HOMActionLogicVariant {
+public:
+    using HOMActionLogicVariant::HOMActionLogicVariant;
+    bool SplitsArgument() const override { return true; }
+    bool MatchesAny() const override { return variant; }
 };
 
 // TEST_KEYWORD (all of the list), TEST_KEYWORD_OR (any); the keyword
@@ -59,22 +60,18 @@ public:
 };
 
 // TEST_ITEM, TEST_ITEM_OR: the room has an item of that name.
-class HOMActionTestItem : public HOMActionLogicVariant {
+class HOMActionTestItem : public HOMActionLogicTermList {
 public:
-    using HOMActionLogicVariant::HOMActionLogicVariant;
+    using HOMActionLogicTermList::HOMActionLogicTermList;
     bool Test(const std::string& term) override;
-    bool SplitsArgument() const override { return true; }
-    bool MatchesAny() const override { return variant; }
 };
 
 // TEST_INVENTORY, TEST_INVENTORY_OR: item (the full quantity), item[n] (at
 // least n), item[<n], item[=n], item[>n], item[a-b].
-class HOMActionTestInventory : public HOMActionLogicVariant {
+class HOMActionTestInventory : public HOMActionLogicTermList {
 public:
-    using HOMActionLogicVariant::HOMActionLogicVariant;
+    using HOMActionLogicTermList::HOMActionLogicTermList;
     bool Test(const std::string& term) override;
-    bool SplitsArgument() const override { return true; }
-    bool MatchesAny() const override { return variant; }
 };
 
 // TEST_PUZZLE: the room's puzzle item of that name is solved.
@@ -114,12 +111,10 @@ public:
 };
 
 // TEST_VISIBLE, TEST_VISIBLE_OR: the room's item is visible with its parents.
-class HOMActionTestItemVisibility : public HOMActionLogicVariant {
+class HOMActionTestItemVisibility : public HOMActionLogicTermList {
 public:
-    using HOMActionLogicVariant::HOMActionLogicVariant;
+    using HOMActionLogicTermList::HOMActionLogicTermList;
     bool Test(const std::string& term) override;
-    bool SplitsArgument() const override { return true; }
-    bool MatchesAny() const override { return variant; }
 };
 
 // TEST_ROTATION: item[angle:tolerance], measured the short way round.

@@ -32,10 +32,8 @@ void Report(const std::string& message) { LOG_MSG(util::MSG_BADDATA, kLog) << me
 void HOMActionStartMinigame::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Minigames need at least Var1 set!");
+    if (!HasVar1(*row, " Minigames need at least Var1 set!"))
         return;
-    }
     if (!MinigameActionLinks::Current().StartMinigame(room, row->Var1, row->Var2, row->Var3))
         LOG_MSG(util::MSG_COMMENT, kLog) << row->Name
                                          << " Start minigame failed -- bad data, could have been completed or empty?";
@@ -52,10 +50,8 @@ void HOMActionCloseMinigame::Execute()
 void HOMActionMinigameSignal::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, "Minigame signal needs at least Var1 set!!");
+    if (!HasVar1(*row, "Minigame signal needs at least Var1 set!!"))
         return;
-    }
     if (!room) {
         ReportRow(*row, "Minigame signal needs a valid room!!");
         return;
@@ -73,16 +69,14 @@ void HOMActionMinigameSignal::Execute()
 void HOMActionStartDialog::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Start dialog need at least Var1 to be set!");
+    if (!HasVar1(*row, " Start dialog need at least Var1 to be set!"))
         return;
-    }
     StoryActionLinks& links = StoryActionLinks::Current();
     if (links.IsDialogOpen(row->Var1)) {
         ReportRow(*row, " Adding the same dialog twice.");
         return;
     }
-    links.StartDialog(room, row->Var1, row->Var2, row->Var3, hideItem ? item : nullptr);
+    links.StartDialog(room, row->Var1, row->Var2, row->Var3, variant ? item : nullptr);
 }
 
 void HOMActionEndDialog::Execute()
@@ -127,7 +121,7 @@ void HOMActionAddJournal::Execute()
     done = true;
     StoryActionLinks& links = StoryActionLinks::Current();
     if (row->Var1.empty()) {
-        if (show)
+        if (variant)
             links.OpenJournal();
         else
             ReportRow(*row, " Add Journal needs at least Var1 to be set!");
@@ -140,7 +134,7 @@ void HOMActionAddJournal::Execute()
     }
     if (!links.AddJournalEntry(row->Var1, row->Var2))
         return;
-    if (show && links.PageHasNewEntry(row->Var1))
+    if (variant && links.PageHasNewEntry(row->Var1))
         links.OpenJournal();
     if (room)
         links.PlayJournalEffect(room, row->ItemID, row->Var3, item);
@@ -155,10 +149,8 @@ void HOMActionStartCutscene::Execute()
         ReportRow(*row, " Start cutscene needs valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Start cutscene need at least Var1 set!");
+    if (!HasVar1(*row, " Start cutscene need at least Var1 set!"))
         return;
-    }
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const math::Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     math::Vec4 rectangle{0.0f, 0.0f, pixels.x, pixels.y};
@@ -174,10 +166,8 @@ void HOMActionStartCutscene::Execute()
 void HOMActionPlayVideo::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " play_video action requires at least Var1 set!");
+    if (!HasVar1(*row, " play_video action requires at least Var1 set!"))
         return;
-    }
     const std::string returnState = gameflow::GameFlowManager::Get().GetCurrentStateName();
     const bool plays = VideoActionLinks::Current().PlayVideo(row->Var1, returnState);
     // What follows the video runs once the player is back, or at once.
@@ -188,10 +178,8 @@ void HOMActionPlayVideo::Execute()
 void HOMActionStartVideoOverlay::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " start_video_overlay action requires at least Var1 set!");
+    if (!HasVar1(*row, " start_video_overlay action requires at least Var1 set!"))
         return;
-    }
     const std::string& panel = row->Var2.empty() ? std::string(kDefaultVideoPanel) : row->Var2;
     HOMRoom* owner = room ? room : (item ? item->room : nullptr);
     if (!VideoActionLinks::Current().StartVideoOverlay(owner, row->Var1, panel))
@@ -201,10 +189,8 @@ void HOMActionStartVideoOverlay::Execute()
 void HOMActionStartInteract::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, "Interaction needs at least Var1 set!!");
+    if (!HasVar1(*row, "Interaction needs at least Var1 set!!"))
         return;
-    }
     if (!room) {
         ReportRow(*row, "Interaction function needs a valid room!!");
         return;

@@ -37,17 +37,12 @@ public:
     void Execute() override;
 };
 
-// Var1: the dialog; Var2: the dialog scene; Var3: the backdrop. The HIDE
-// variant hides the action's item while the dialog runs.
-class HOMActionStartDialog : public HOMAction {
+// Var1: the dialog; Var2: the dialog scene; Var3: the backdrop. variant
+// (the HIDE key): the action's item is hidden while the dialog runs.
+class HOMActionStartDialog : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionStartDialog(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t hideItem)
-        : HOMAction(item, row, room), hideItem(hideItem)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t hideItem;
 };
 
 // Var1: the dialog that closes.
@@ -81,16 +76,11 @@ private:
 
 // Var1: the journal page; Var2: the entry; ItemID and Var3 go to the
 // room's journal effect. SHOW_JOURNAL also opens the journal on a page with
-// news, and with no page just opens it.
-class HOMActionAddJournal : public HOMAction {
+// news, and with no page just opens it; variant: SHOW_JOURNAL.
+class HOMActionAddJournal : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionAddJournal(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t show)
-        : HOMAction(item, row, room), show(show)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t show;
 };
 
 // Var1: the cutscene, played over the action's item (its rectangle, just

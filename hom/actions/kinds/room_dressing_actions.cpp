@@ -98,13 +98,13 @@ void HOMActionTriggerSound::Execute()
 void HOMActionSetAmbient::Execute()
 {
     done = true;
-    SwitchRoomSetting(*this, clear, "Ambient", &HOMRoom::SetAmbient);
+    SwitchRoomSetting(*this, variant, "Ambient", &HOMRoom::SetAmbient);
 }
 
 void HOMActionSetEnvironment::Execute()
 {
     done = true;
-    SwitchRoomSetting(*this, clear, "Environment", &HOMRoom::SetEnvironment);
+    SwitchRoomSetting(*this, variant, "Environment", &HOMRoom::SetEnvironment);
 }
 
 // --- Effects --------------------------------------------------------------------------------------
@@ -120,15 +120,13 @@ void HOMActionCreateEffect::Execute()
         ReportRow(*row, " Create effect needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Create effect need at least Var1 set!");
+    if (!HasVar1(*row, " Create effect need at least Var1 set!"))
         return;
-    }
     HOMItem* tied = row->Var2.empty() ? nullptr : FindItemByName(room->items, row->Var2);
     const int32_t layer = item->layer - (row->Var3.empty() ? kEffectLayerOffset : kEffectLayerOffsetTop);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
     bool made = false;
-    if (atCursor) {
+    if (variant) {
         const math::Vec2 centre = input::Mouse::Instance().GetCursorPos(0);
         made = links.SpawnEffect(room, row->Var1, centre - item->size * 0.5f, item->size, layer, tied);
     } else {
@@ -146,13 +144,11 @@ void HOMActionRoomFX::Execute()
         ReportRow(*row, " Room effect needs a valid room!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Room effect need at least Var1 set!");
+    if (!HasVar1(*row, " Room effect need at least Var1 set!"))
         return;
-    }
     const std::string text = WithParameters(row->Var1, row->Var2);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
-    if (!add) {
+    if (!variant) {
         links.StopRoomEffects(room, text);
         return;
     }

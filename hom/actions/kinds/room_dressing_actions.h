@@ -21,54 +21,36 @@ public:
 };
 
 // SET: Var1 the ambient set, Var2 the open room (empty: the action's
-// room). CLEAR: Var1 the open room.
-class HOMActionSetAmbient : public HOMAction {
+// room). CLEAR: Var1 the open room. variant: CLEAR.
+class HOMActionSetAmbient : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionSetAmbient(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t clear)
-        : HOMAction(item, row, room), clear(clear)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t clear;
 };
 
 // As the ambient kinds, for the room's environment.
-class HOMActionSetEnvironment : public HOMAction {
+class HOMActionSetEnvironment : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionSetEnvironment(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t clear)
-        : HOMAction(item, row, room), clear(clear)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t clear;
 };
 
 // ItemID: the item the effect is placed on and sized by; Var1: the effect;
 // Var2: the room item it is tied to; Var3 not empty: its layer is 9999
 // below the item's rather than 1, in front of everything in the room.
-class HOMActionCreateEffect : public HOMAction {
+// variant: CREATE_EFFECT_CURSOR.
+class HOMActionCreateEffect : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionCreateEffect(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t atCursor)
-        : HOMAction(item, row, room), atCursor(atCursor)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t atCursor;
 };
 
 // Var1: the room effect; Var2: its parameters, appended in brackets.
-class HOMActionRoomFX : public HOMAction {
+// variant: ADD_ROOMFX.
+class HOMActionRoomFX : public HOMVariantAction<uint8_t> {
 public:
-    HOMActionRoomFX(HOMItem* item, ActionInfo* row, HOMRoom* room, uint8_t add)
-        : HOMAction(item, row, room), add(add)
-    {
-    }
+    using HOMVariantAction::HOMVariantAction;
     void Execute() override;
-
-    uint8_t add;
 };
 
 // Registers the keys above with the action factory.

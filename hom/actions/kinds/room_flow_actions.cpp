@@ -93,10 +93,8 @@ void HOMActionMacro::Execute()
         ReportRow(*row, " Action Macro needs a valid item or room!!");
         return;
     }
-    if (row->Var1.empty()) {
-        ReportRow(*row, "Action Macro needs at least Var1 set!!");
+    if (!HasVar1(*row, "Action Macro needs at least Var1 set!!"))
         return;
-    }
     RunSet(*this, WithParameters(row->Var1, row->Var2));
 }
 
@@ -105,10 +103,8 @@ void HOMActionMacro::Execute()
 void HOMActionAddSequence::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, " Add Sequencec needs at least Var1 set!");
+    if (!HasVar1(*row, " Add Sequencec needs at least Var1 set!"))
         return;
-    }
     RoomFlowActionLinks& links = RoomFlowActionLinks::Current();
     if (links.RunsSequenceAction()) {
         ReportRow(*row, " Add Sequence must not be spawned from another sequence!");
@@ -131,10 +127,8 @@ void HOMActionAddSequence::Execute()
 void HOMActionStartFunction::Execute()
 {
     done = true;
-    if (row->Var1.empty()) {
-        ReportRow(*row, "Action script function needs at least Var1 set!!");
+    if (!HasVar1(*row, "Action script function needs at least Var1 set!!"))
         return;
-    }
     if (!room) {
         ReportRow(*row, "Action script function needs a valid room!!");
         return;

@@ -129,9 +129,7 @@ void HOMMinigameColMemory::SetupRound(bool)
         MEMORY_PAIR& pair = *found->second;
         if (!pair.first)
             pair.first = piece;
-        const std::string back = BackImage(pair, piece);
-        if (!itemAnim || !itemAnim->OnToggle(piece->item, back, true, 0, 0))
-            piece->item->SetImage(back);
+        ShowImage(piece, BackImage(pair, piece), true);
     }
 }
 

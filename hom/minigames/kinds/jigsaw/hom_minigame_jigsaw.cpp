@@ -18,7 +18,6 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/minigame_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -40,8 +39,7 @@ constexpr float kSnapDistanceFallback = 10.0f;
 HOMMinigameJigsaw::HOMMinigameJigsaw(HOMRoom* playRoom) : HOMMinigameDragPieces(playRoom, PausedPress::kTicks)
 {
     familyCode = kFamily;
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    usedSlots = policy && policy->UsesMultiTouch() ? kSlots : 1;
+    usedSlots = MultiTouch() ? kSlots : 1;
 }
 
 HOMMinigameJigsaw::~HOMMinigameJigsaw()
@@ -65,7 +63,6 @@ void HOMMinigameJigsaw::DeletePieces()
 void HOMMinigameJigsaw::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
     rotateAngles = GetCustomInt("RotateAngles", -1);
     if (rotateAngles > kMaxRotateAngles) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
@@ -82,16 +79,16 @@ void HOMMinigameJigsaw::ReadSettings()
                                          << snapSensitivity << " kept to " << kMaxSnapSensitivity;
         snapSensitivity = kMaxSnapSensitivity;
     }
-    darkenIncorrect = flag("DarkenIncorrect", -1.0f);
-    customCorrectSprite = flag("CustomCorrectSprite", -1.0f);
-    alwaysReshuffle = flag("AlwaysReshuffle", -1.0f);
-    sortOnTop = flag("SortOnTop", -1.0f);
-    enableDragReturn = flag("EnableDragReturn", -1.0f);
-    constrainDragReturn = flag("ConstrainDragReturn", -1.0f);
-    enableFX = flag("EnableFX", -1.0f);
+    darkenIncorrect = GetCustomFlag("DarkenIncorrect");
+    customCorrectSprite = GetCustomFlag("CustomCorrectSprite");
+    alwaysReshuffle = GetCustomFlag("AlwaysReshuffle");
+    sortOnTop = GetCustomFlag("SortOnTop");
+    enableDragReturn = GetCustomFlag("EnableDragReturn");
+    constrainDragReturn = GetCustomFlag("ConstrainDragReturn");
+    enableFX = GetCustomFlag("EnableFX");
     ReadDragSettings();
-    initialPlacement = flag("InitialPlacementEnabled", -1.0f);
-    dragClick = flag("DragClick", -1.0f);
+    initialPlacement = GetCustomFlag("InitialPlacementEnabled");
+    dragClick = GetCustomFlag("DragClick");
 
     if (constrainDragReturn)
         enableDragReturn = true;

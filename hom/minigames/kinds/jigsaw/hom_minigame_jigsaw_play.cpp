@@ -20,7 +20,6 @@
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -28,12 +27,6 @@ namespace hom {
 namespace {
 
 constexpr float kFullTurn = 6.28318f;
-
-bool TouchInput()
-{
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    return policy && policy->UsesTouchInput();
-}
 
 bool PointerDown(int32_t slot) { return input::Mouse::Instance().pointers[slot].buttons[0].down; }
 

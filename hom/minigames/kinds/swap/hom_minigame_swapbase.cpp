@@ -16,7 +16,6 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/icon_policy.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -30,12 +29,6 @@ constexpr const char* kRotatorName = "__MINIGAME_ROTATOR_ITEM_";
 // A turn of one degree a click is as fine as a piece can be turned; more
 // steps would only make the hint's clicks endless.
 constexpr int32_t kMaxRotationSteps = 360;
-
-bool TouchInput()
-{
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    return policy && policy->UsesTouchInput();
-}
 
 } // namespace
 
@@ -67,7 +60,6 @@ void HOMMinigameSwapBase::DeletePieces()
 void HOMMinigameSwapBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    const auto flag = [this](const char* key, float fallback) { return GetCustomValue(key, fallback) > 0.0f; };
     rotationSteps = GetCustomInt("EnableRotate", -1);
     if (rotationSteps == 1)
         rotationSteps = 4;
@@ -76,16 +68,16 @@ void HOMMinigameSwapBase::ReadSettings()
                                          << rotationSteps << " kept to " << kMaxRotationSteps << " steps";
         rotationSteps = kMaxRotationSteps;
     }
-    darkenIncorrect = flag("DarkenIncorrect", -1.0f);
-    lockCorrect = flag("LockCorrect", -1.0f);
+    darkenIncorrect = GetCustomFlag("DarkenIncorrect");
+    lockCorrect = GetCustomFlag("LockCorrect");
     alignment = GetCustomInt("Alignment", -1);
-    useLayoutRotate = flag("UseLayoutRotate", -1.0f);
-    disableToggle = flag("DisableToggle", -1.0f);
-    enableFX = flag("EnableFX", -1.0f);
-    dragItems = flag("DragItems", -1.0f);
+    useLayoutRotate = GetCustomFlag("UseLayoutRotate");
+    disableToggle = GetCustomFlag("DisableToggle");
+    enableFX = GetCustomFlag("EnableFX");
+    dragItems = GetCustomFlag("DragItems");
     ReadDragSettings();
-    enableOnWrong = flag("EnableOnWrong", -1.0f);
-    sticky = !TouchInput() && flag("Sticky", -1.0f);
+    enableOnWrong = GetCustomFlag("EnableOnWrong");
+    sticky = !TouchInput() && GetCustomFlag("Sticky");
     if (sticky) {
         fadeSticky = GetCustomValue("FadeSticky", -1.0f);
         if (fadeSticky > 0.0f)

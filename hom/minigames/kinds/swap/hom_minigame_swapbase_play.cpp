@@ -20,7 +20,6 @@
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/scene_policy.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -29,12 +28,6 @@ namespace hom {
 namespace {
 
 constexpr float kHintClickInterval = 0.001f;
-
-bool MultiPointer()
-{
-    HOMInputPolicy* policy = HOMInputPolicy::Get();
-    return policy && policy->UsesMultiTouch();
-}
 
 bool ClickRotatesSelected()
 {
@@ -191,7 +184,7 @@ int32_t HOMMinigameSwapBase::OnItemWrong(HOMItem* item)
 
 void HOMMinigameSwapBase::UpdateHover()
 {
-    const bool multi = MultiPointer();
+    const bool multi = MultiTouch();
     const int32_t pointers = multi ? kPointers : 1;
     input::Mouse& mouse = input::Mouse::Instance();
     if (multi)
@@ -293,7 +286,7 @@ int32_t HOMMinigameSwapBase::OnItemClick(HOMGameItem* clicked)
 
 int32_t HOMMinigameSwapBase::OnItemClickButton(int32_t button, HOMGameItem* clicked)
 {
-    if (!MultiPointer() || button < 0 || button >= kPointers)
+    if (!MultiTouch() || button < 0 || button >= kPointers)
         return 0;
     if (pointerHover[button] != held)
         GlowOff(pointerHover[button]);
@@ -332,7 +325,7 @@ void HOMMinigameSwapBase::TickDrag(float dt)
             held = piece;
             pressPoint = position;
             dragOffset = HOMDragItem::Get().GetDragOffset();
-            if (HOMInputPolicy* policy = HOMInputPolicy::Get(); policy && policy->UsesTouchInput())
+            if (TouchInput())
                 dragOffset = dragOffset + pressPoint - item->GetCenter(true);
             dragStarted = false;
             heldOrigin = item->GetPos(false);

@@ -14,7 +14,6 @@
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/minigames/editors/close_and_reload.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -238,30 +237,21 @@ bool HOMMinigameTangram::Save(const std::string& path)
 {
     if (!figure || pieces.empty() || !grid)
         return false;
-    script::WriteLua writer;
-    writer.SetFixedFloats(true);
-    if (!writer.Open(path)) {
-        LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
-        return false;
-    }
-    writer.BeginTable("Tangram");
-    writer.WriteString("Grid", grid->fileName);
-    writer.BeginTable("Layout");
-    figure->Write(&writer);
-    writer.EndTable(true);
-    writer.BeginTable("Pieces");
-    for (const TngPiece* piece : pieces) {
-        writer.BeginTable("");
-        piece->Write(&writer);
+    return WriteTangramFile(path, [this](script::WriteLua& writer) {
+        writer.BeginTable("Tangram");
+        writer.WriteString("Grid", grid->fileName);
+        writer.BeginTable("Layout");
+        figure->Write(&writer);
         writer.EndTable(true);
-    }
-    writer.EndTable(true);
-    writer.EndTable(false);
-    if (!CloseAndReload(writer, path)) {
-        LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
-        return false;
-    }
-    return true;
+        writer.BeginTable("Pieces");
+        for (const TngPiece* piece : pieces) {
+            writer.BeginTable("");
+            piece->Write(&writer);
+            writer.EndTable(true);
+        }
+        writer.EndTable(true);
+        writer.EndTable(false);
+    });
 }
 
 bool HOMMinigameTangram::Clear()

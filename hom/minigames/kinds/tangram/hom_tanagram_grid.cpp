@@ -51,7 +51,7 @@ TngGrid::~TngGrid()
 
 // --- The file -------------------------------------------------------------------------------------
 
-bool TngGrid::Save(const std::string& path)
+bool WriteTangramFile(const std::string& path, const std::function<void(script::WriteLua&)>& write)
 {
     script::WriteLua writer;
     writer.SetFixedFloats(true);
@@ -59,37 +59,47 @@ bool TngGrid::Save(const std::string& path)
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
         return false;
     }
-    writer.BeginTable("TangramGrid");
-    writer.WriteInt("RotationCount", rotationCount);
-    writer.BeginTable("ElementBases");
-    for (const TngElementBase* base : bases) {
-        writer.BeginTable("");
-        base->Write(writer);
-        writer.EndTable(true);
-    }
-    writer.EndTable(true);
-    writer.BeginTable("Elements");
-    for (const TngGridElement* element : elements) {
-        writer.BeginTable("");
-        writer.WriteInt("ElementBase", element->base ? element->base->id : -1);
-        writer.WriteInt("Rotation", element->rotation);
-        writer.WriteVec2("Pos", element->position);
-        writer.BeginTable("Displacements");
-        for (const math::Vec2& d : element->displacements) {
-            writer.BeginTable("");
-            writer.WriteFloat("x", d.x);
-            writer.WriteFloat("y", d.y);
-            writer.EndTable(true);
-        }
-        writer.EndTable(true);
-        writer.EndTable(true);
-    }
-    writer.EndTable(true);
-    writer.EndTable(false);
+    write(writer);
     if (!CloseAndReload(writer, path)) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to open file!";
         return false;
     }
+    return true;
+}
+
+bool TngGrid::Save(const std::string& path)
+{
+    const bool written = WriteTangramFile(path, [this](script::WriteLua& writer) {
+        writer.BeginTable("TangramGrid");
+        writer.WriteInt("RotationCount", rotationCount);
+        writer.BeginTable("ElementBases");
+        for (const TngElementBase* base : bases) {
+            writer.BeginTable("");
+            base->Write(writer);
+            writer.EndTable(true);
+        }
+        writer.EndTable(true);
+        writer.BeginTable("Elements");
+        for (const TngGridElement* element : elements) {
+            writer.BeginTable("");
+            writer.WriteInt("ElementBase", element->base ? element->base->id : -1);
+            writer.WriteInt("Rotation", element->rotation);
+            writer.WriteVec2("Pos", element->position);
+            writer.BeginTable("Displacements");
+            for (const math::Vec2& d : element->displacements) {
+                writer.BeginTable("");
+                writer.WriteFloat("x", d.x);
+                writer.WriteFloat("y", d.y);
+                writer.EndTable(true);
+            }
+            writer.EndTable(true);
+            writer.EndTable(true);
+        }
+        writer.EndTable(true);
+        writer.EndTable(false);
+    });
+    if (!written)
+        return false;
     fileName = StoredName(path);
     return true;
 }

@@ -6,6 +6,7 @@
 // Saved to and loaded from a Lua file with the global table TangramGrid.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ namespace hom {
 
 class HOMMinigameEditorBase;
 class TngGridEditor;
+
+// Writes a tangram file (a grid or a figure) through write, with fixed-point
+// numbers, and reloads a cached copy of it; false, with an error line, when
+// the file cannot be opened or closed.
+bool WriteTangramFile(const std::string& path, const std::function<void(script::WriteLua&)>& write);
 
 class TngGrid : public editor::GameBase {
 public:
