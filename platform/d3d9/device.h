@@ -27,8 +27,11 @@
 // alpha changes only the pixels round the texels that are not transparent,
 // seen_area.h); a frame that draws what the
 // window shows already is not drawn at all, and its Present leaves the
-// window as it is (unless the window was uncovered, shown or resized, or a
-// second has passed since the window was last given the picture). Every
+// window as it is; one that changed in parts covering at most half the
+// window gives the window only those parts, where the window system can
+// take a part of the back buffer alone (GLX on X11); unless the window was
+// uncovered, shown or resized, or sixty presents have passed since the
+// window was last given the whole picture. Every
 // pixel read back is the pixel drawing each call at once would have made.
 // D3D9_CHECK_REDRAW=1 also draws every call at once into a second target
 // of the back buffer's shape (GetCheckBackBuffer), for tests that compare
