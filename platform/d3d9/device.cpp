@@ -62,10 +62,10 @@ bool SetInEnvironment(const char* name)
     return value && *value && std::strcmp(value, "0") != 0;
 }
 
-// Presents of a still picture in a row that leave the window as it is;
-// the next one gives it the picture again, for a window whose contents
-// were lost without a word.
-constexpr uint32_t kStillPresents = 60;
+// Presents in a row that leave the window as it is or give it only the
+// parts that changed; the next one gives it the whole picture again, for a
+// window whose contents were lost without a word.
+constexpr uint32_t kWholeEvery = 60;
 
 } // namespace
 
@@ -238,7 +238,7 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
         check->Release();
     // A new picture: nothing kept to compare with, nothing shown yet.
     record_->Forget();
-    changedSincePresent_ = true;
+    UnshownAll();
     stateSigned_ = false;
     windowId_.store(p.deviceWindow->Id());
     if (!store->InWindow()) {
@@ -387,39 +387,101 @@ Result Device::Present()
     SDL_GL_GetDrawableSize(window, &width, &height);
     // A back buffer of its own is copied into the window; one that lives
     // there is already in place. A kept picture the window shows already
-    // is left there.
+    // is left there, and one that changed in small parts gives the window
+    // only those, where the window system can take parts.
     const bool exposed = windowExposed_.exchange(false);
-    if (keepsPicture_ && !redrawInFull_ && !changedSincePresent_ && !exposed && width == shownWidth_ &&
-        height == shownHeight_ && stillPresents_ < kStillPresents) {
-        ++stillPresents_;
-        presentShown_ = false;
+    const bool kept = keepsPicture_ && !redrawInFull_ && !exposed && width == shownWidth_ &&
+                      height == shownHeight_ && presentsSinceWhole_ < kWholeEvery;
+    if (kept && unshown_.Empty()) {
+        ++presentsSinceWhole_;
+        presentShown_ = presentInParts_ = false;
         return Result::Ok;
     }
+    std::vector<Rect>& parts = presentParts_;
+    parts.clear();
+    uint64_t partsArea = 0;
+    const uint32_t bw = params_.backBufferWidth, bh = params_.backBufferHeight;
+    for (const Rect& r : unshown_.Rects()) {
+        parts.push_back(WindowPartOf(r, bw, bh, width, height));
+        partsArea += detail::RectArea(parts.back());
+    }
+    // Past half the window, one swap of all of it costs no more.
+    const bool inParts =
+        kept && partsArea * 2 <= uint64_t(width) * uint64_t(height) && context_->ShowsParts(window);
     if (!backBuffer_->Store()->InWindow()) {
-        const GLint bw = static_cast<GLint>(params_.backBufferWidth);
-        const GLint bh = static_cast<GLint>(params_.backBufferHeight);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        // The back buffer is stored top row first; the window wants it bottom up.
-        glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                          (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
+        // The back buffer is stored top row first; the window wants it
+        // bottom up. A part is the whole blit cut by the scissor, so that
+        // each of its pixels is the one the whole blit makes.
+        const GLenum filter =
+            (static_cast<int32_t>(bw) == width && static_cast<int32_t>(bh) == height) ? GL_NEAREST : GL_LINEAR;
+        const auto blit = [&] {
+            glBlitFramebuffer(0, 0, static_cast<GLint>(bw), static_cast<GLint>(bh), 0, height, width, 0,
+                              GL_COLOR_BUFFER_BIT, filter);
+        };
+        if (inParts) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& r : parts) {
+                glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+                blit();
+            }
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+            blit();
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         targetDirty_ = glStateDirty_ = true;
     }
-    changedSincePresent_ = false;
-    stillPresents_ = 0;
+    unshown_.Clear();
     shownWidth_ = width;
     shownHeight_ = height;
     presentShown_ = true;
+    presentInParts_ = inParts;
     pacer_->FramePresented();
+    if (inParts) {
+        context_->ShowParts(parts);
+        ++presentsSinceWhole_;
+        return Result::Ok;
+    }
+    presentsSinceWhole_ = 0;
     const bool resized = windowResized_.exchange(false);
     SDL_GL_SwapWindow(window);
-    // A window that changed size may hand back a new, empty back buffer.
+    // A window that changed size may hand back a new, empty back buffer,
+    // and the driver may have shown this picture at the size it had before:
+    // the next present gives the window the whole picture again.
     if (resized && backBuffer_->Store()->InWindow())
         BackBufferOverwritten();
+    else if (resized)
+        UnshownAll();
     return Result::Ok;
+}
+
+Rect Device::WindowPartOf(const Rect& changed, uint32_t backWidth, uint32_t backHeight, int32_t width,
+                          int32_t height)
+{
+    // Window pixel x samples the back buffer at (x + 0.5) * backWidth /
+    // width: bilinearly the texels round it, nearest the one under it. A
+    // texel's neighbours on either side take it in, rounded outwards, and a
+    // window pixel more for a driver that rounds its sample points.
+    const auto from = [](int32_t first, uint32_t back, int32_t size) {
+        const int64_t texel = std::max<int64_t>(first - 1, 0);
+        return static_cast<int32_t>(std::max<int64_t>(texel * size / back - 1, 0));
+    };
+    const auto to = [](int32_t end, uint32_t back, int32_t size) {
+        const int64_t texel = std::min<int64_t>(int64_t(end) + 1, back);
+        return static_cast<int32_t>(std::min<int64_t>((texel * size + back - 1) / back + 1, size));
+    };
+    const int32_t top = from(changed.top, backHeight, height), bottom = to(changed.bottom, backHeight, height);
+    return {from(changed.left, backWidth, width), height - bottom, to(changed.right, backWidth, width),
+            height - top};
+}
+
+void Device::UnshownAll()
+{
+    unshown_.Clear();
+    unshown_.Add({0, 0, static_cast<int32_t>(params_.backBufferWidth), static_cast<int32_t>(params_.backBufferHeight)});
 }
 
 Result Device::GetDeviceCaps(Caps* out) const

@@ -27,8 +27,11 @@
 // alpha changes only the pixels round the texels that are not transparent,
 // seen_area.h); a frame that draws what the
 // window shows already is not drawn at all, and its Present leaves the
-// window as it is (unless the window was uncovered, shown or resized, or a
-// second has passed since the window was last given the picture). Every
+// window as it is; one that changed in parts covering at most half the
+// window gives the window only those parts, where the window system can
+// take a part of the back buffer alone (GLX on X11); unless the window was
+// uncovered, shown or resized, or sixty presents have passed since the
+// window was last given the whole picture. Every
 // pixel read back is the pixel drawing each call at once would have made.
 // D3D9_CHECK_REDRAW=1 also draws every call at once into a second target
 // of the back buffer's shape (GetCheckBackBuffer), for tests that compare
@@ -81,6 +84,7 @@
 #include <vector>
 
 #include "platform/d3d9/batch_contents.h"
+#include "platform/d3d9/damage.h"
 #include "platform/d3d9/draw_state.h"
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
@@ -147,8 +151,16 @@ public:
     // for measuring what drawing a screen costs.
     void SetRedrawInFull(bool on);
     // Whether the last Present gave the window a picture (a still frame's
-    // does not).
+    // does not), and whether it gave it only the parts that changed.
     bool PresentShown() const { return presentShown_; }
+    bool PresentInParts() const { return presentInParts_; }
+    // The window pixels, in GL's window coordinates (rows from the bottom),
+    // that a present of a back buffer of `backWidth` x `backHeight` pixels
+    // into a window of `width` x `height` changes where the back buffer's
+    // pixels of `changed` (rows from the top) changed: every pixel whose
+    // nearest or bilinear sample reads one of them.
+    static Rect WindowPartOf(const Rect& changed, uint32_t backWidth, uint32_t backHeight, int32_t width,
+                             int32_t height);
     // With D3D9_CHECK_REDRAW=1: the back buffer as drawing every call at
     // once makes it (a new reference); null otherwise.
     Result GetCheckBackBuffer(Surface** out);
@@ -407,16 +419,21 @@ private:
     Rect clip_;
     uint32_t sentGlDraws_ = 0;
     uint64_t redrawnPixels_ = 0;
-    // The window's picture: whether the back buffer changed since it was
+    // The back buffer's pixels changed since the window was given them.
+    void Unshown(const Rect& area) { unshown_.Add(area); }
+    void UnshownAll();
+    // The window's picture: what of the back buffer changed since it was
     // given, whether the window asks for it again, its size then, and the
-    // still frames since.
-    bool changedSincePresent_ = true;
+    // presents since it was given the whole picture.
+    detail::Damage unshown_;
     bool presentShown_ = false;
+    bool presentInParts_ = false;
+    std::vector<Rect> presentParts_;  // the window's parts a present gives it
     std::atomic<bool> windowExposed_{false};
     std::atomic<bool> windowResized_{false};
     std::atomic<uint32_t> windowId_{0};
     int32_t shownWidth_ = 0, shownHeight_ = 0;
-    uint32_t stillPresents_ = 0;
+    uint32_t presentsSinceWhole_ = 0;
     // D3D9_CHECK_REDRAW: the back buffer drawn at once.
     bool checking_ = false;
     Surface* check_ = nullptr;

@@ -122,7 +122,7 @@ void Device::BeforeWriting(const detail::ImageStore* store)
 void Device::BackBufferOverwritten()
 {
     record_->Forget();
-    changedSincePresent_ = true;
+    UnshownAll();
 }
 
 void Device::Resolve()
@@ -187,7 +187,8 @@ void Device::Resolve()
         target_ = savedTarget.Get();
         target_->AddRef();
         targetDirty_ = glStateDirty_ = true;
-        changedSincePresent_ = true;
+        for (const Rect& area : damage.Rects())
+            Unshown(area);
         redrawnPixels_ += damage.Area();
     }
     record_->Settle();

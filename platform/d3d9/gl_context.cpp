@@ -8,6 +8,10 @@
 #include "platform/d3d9/report.h"
 #include "platform/win32/sdl_video.h"
 
+// Last: the X headers define names (None, Bool, Status) the others use.
+#include <SDL2/SDL_syswm.h>
+#include <epoxy/glx.h>
+
 namespace d3d9::detail {
 
 namespace {
@@ -133,6 +137,35 @@ bool GlContext::WindowKeepsBackBuffer(SDL_Window* window)
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     return keeps_;
+}
+
+bool GlContext::ShowsParts(SDL_Window* window)
+{
+    if (drawable_ != window)
+        return false;
+    const uint32_t id = SDL_GetWindowID(window);
+    if (id == partsWindow_)
+        return showsParts_;
+    // Only a GLX drawable of an X window copies a part of its back buffer
+    // to the window (GLX_MESA_copy_sub_buffer); SDL draws through GLX on
+    // X11 unless told to use EGL.
+    partsWindow_ = id;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    showsParts_ = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+                  !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) && glXGetCurrentContext() &&
+                  glXGetCurrentDrawable() == info.info.x11.window &&
+                  epoxy_has_glx_extension(info.info.x11.display, DefaultScreen(info.info.x11.display),
+                                          "GLX_MESA_copy_sub_buffer");
+    return showsParts_;
+}
+
+void GlContext::ShowParts(const std::vector<Rect>& parts)
+{
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    for (const Rect& r : parts)
+        glXCopySubBufferMESA(display, drawable, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void GlContext::QueueSync(GpuObject* object)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/d3d9/pending_draws.h"
+#include "platform/d3d9/types.h"
 
 struct SDL_Window;
 
@@ -90,6 +91,14 @@ public:
     // a black picture, then two near-black ones, each read back after its
     // swap; asked once a window.
     bool WindowKeepsBackBuffer(SDL_Window* window);
+    // Main thread, drawing into `window`: whether the window system can
+    // give the window parts of its back buffer alone (else only a swap
+    // gives the window its picture); asked once a window.
+    bool ShowsParts(SDL_Window* window);
+    // Main thread, where ShowsParts: gives the drawable the pixels of
+    // `parts` (GL's window coordinates) of its back buffer, leaving the
+    // rest of the window, and the back buffer, as they are.
+    void ShowParts(const std::vector<Rect>& parts);
 
     // Bytes of texture storage that exist on the GPU.
     void AddTextureBytes(int64_t delta) { textureBytes_.fetch_add(delta); }
@@ -132,6 +141,8 @@ private:
     bool software_ = false;
     uint32_t keepsWindow_ = 0;  // the SDL id of the window asked about last
     bool keeps_ = false;
+    uint32_t partsWindow_ = 0;  // the SDL id of the window asked about last
+    bool showsParts_ = false;
     std::atomic<int64_t> textureBytes_{0};
 
     std::mutex queueLock_;

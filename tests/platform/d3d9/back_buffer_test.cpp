@@ -6,6 +6,8 @@
 // size without a Reset moves a back buffer in the window into a texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/d3d9/device.h"
@@ -208,6 +210,74 @@ TEST_F(BackBufferTest, AWindowThatChangesSizeSendsTheBackBufferToATexture)
     EXPECT_EQ(p.At(14, 10), kRed);
     EXPECT_EQ(p.At(14, 11), kBackground);
     EXPECT_EQ(d_->Present(), Result::Ok);
+}
+
+// A present that gives the window only what changed copies, for each
+// changed rectangle of the back buffer, the window part WindowPartOf names:
+// it must hold every window pixel whose sample (bilinear, or nearest at the
+// same size) reads a changed texel, scaled either way, and little more.
+TEST(WindowPartTest, HoldsEveryPixelThatSamplesAChangedTexel)
+{
+    struct Case {
+        const char* what;
+        uint32_t backWidth, backHeight;
+        int32_t width, height;
+        Rect changed;
+    };
+    const Case cases[] = {
+        {"shrunk, inside", 1321, 743, 1290, 730, {157, 268, 254, 365}},
+        {"shrunk more, at the top left", 1321, 743, 1200, 700, {0, 0, 40, 30}},
+        {"shrunk, at the bottom right", 1366, 768, 1310, 737, {1300, 700, 1366, 768}},
+        {"one texel", 1366, 768, 1310, 737, {683, 400, 684, 401}},
+        {"grown", 200, 100, 513, 301, {37, 11, 38, 60}},
+        {"the same size", 96, 64, 96, 64, {10, 20, 30, 21}},
+    };
+    // The first and last texel a window pixel's sample reads along an axis
+    // (GL's rule for a blit over the whole of both).
+    const auto reads = [](int32_t pixel, uint32_t back, int32_t size, int32_t& first, int32_t& last) {
+        const double u = (pixel + 0.5) * back / size;
+        if (static_cast<int32_t>(back) == size) {
+            first = last = static_cast<int32_t>(std::floor(u));
+            return;
+        }
+        const int32_t low = static_cast<int32_t>(std::floor(u - 0.5));
+        first = std::max(low, 0);
+        last = std::min(low + 1, static_cast<int32_t>(back) - 1);
+    };
+    for (const Case& c : cases) {
+        const Rect part = Device::WindowPartOf(c.changed, c.backWidth, c.backHeight, c.width, c.height);
+        EXPECT_GE(part.left, 0) << c.what;
+        EXPECT_GE(part.top, 0) << c.what;
+        EXPECT_LE(part.right, c.width) << c.what;
+        EXPECT_LE(part.bottom, c.height) << c.what;
+        // The pixels that must be copied, in GL's rows from the bottom; the
+        // window's row y from the top shows back buffer rows from the top.
+        Rect needed{c.width, c.height, 0, 0};
+        for (int32_t y = 0; y < c.height; ++y) {
+            int32_t rowFirst = 0, rowLast = 0;
+            reads(y, c.backHeight, c.height, rowFirst, rowLast);
+            if (rowLast < c.changed.top || rowFirst >= c.changed.bottom)
+                continue;
+            for (int32_t x = 0; x < c.width; ++x) {
+                int32_t first = 0, last = 0;
+                reads(x, c.backWidth, c.width, first, last);
+                if (last < c.changed.left || first >= c.changed.right)
+                    continue;
+                const int32_t glY = c.height - 1 - y;
+                needed = {std::min(needed.left, x), std::min(needed.top, glY), std::max(needed.right, x + 1),
+                          std::max(needed.bottom, glY + 1)};
+            }
+        }
+        EXPECT_LE(part.left, needed.left) << c.what;
+        EXPECT_LE(part.top, needed.top) << c.what;
+        EXPECT_GE(part.right, needed.right) << c.what;
+        EXPECT_GE(part.bottom, needed.bottom) << c.what;
+        // Little more: a few pixels round what is needed.
+        EXPECT_GE(part.left, needed.left - 4) << c.what;
+        EXPECT_GE(part.top, needed.top - 4) << c.what;
+        EXPECT_LE(part.right, needed.right + 4) << c.what;
+        EXPECT_LE(part.bottom, needed.bottom + 4) << c.what;
+    }
 }
 
 } // namespace
