@@ -34,10 +34,26 @@ void ResetUnpackRows()
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
 }
 
+// The GL form a store's pixels take. A sampled A4R4G4B4 texture is held
+// with 8 bits a channel, which GL fills exactly (v * 17) from the 4-bit
+// rows on upload: a software rasteriser builds a shading routine for each
+// combination of the formats a draw samples, and pictures of this format
+// share the first stage's slots with A8R8G8B8 ones in every order, each
+// order a routine of its own, built in the middle of a frame. A render
+// target keeps its own form, so that what is drawn into it is rounded as
+// it always was.
+GlFormat StoredForm(const ImageStore::Shape& shape, bool hasS3tc)
+{
+    GlFormat f = GetGlFormat(shape.format, hasS3tc);
+    if (shape.format == Format::A4R4G4B4 && !(shape.usage & kUsageRenderTarget))
+        f.internalFormat = GL_RGBA8;
+    return f;
+}
+
 } // namespace
 
 ImageStore::ImageStore(const std::shared_ptr<GlContext>& context, const Shape& shape)
-    : context_(context), shape_(shape), gl_(GetGlFormat(shape.format, context->HasS3tc())), inWindow_(shape.window)
+    : context_(context), shape_(shape), gl_(StoredForm(shape, context->HasS3tc())), inWindow_(shape.window)
 {
 }
 
@@ -429,7 +445,8 @@ void ImageStore::AllocateTexture()
             Level& l = At(face, level);
             UploadLevel(face, level, l, true);
             l.dirty = {};
-            gpuBytes_ += gl_.decoded ? int64_t(l.width) * l.height * 4 : int64_t(l.pitch) * l.rows;
+            const bool fourBytes = gl_.decoded || gl_.internalFormat == GL_RGBA8;
+            gpuBytes_ += fourBytes ? int64_t(l.width) * l.height * 4 : int64_t(l.pitch) * l.rows;
         }
     }
     context_->AddTextureBytes(gpuBytes_);

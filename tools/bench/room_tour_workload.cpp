@@ -2,7 +2,10 @@
 // the other: per change of room, the time until the new room stands and the
 // longest single frame of the main thread's CPU time while it changes (the
 // transition included), then a few frames in the room so that its pictures
-// are drawn. The process's resident memory is printed after the first five
+// are drawn. A popup that holds the change (an achievement won on entering
+// play, which accepts its close only once it has shown itself) is the
+// player's time, not the room's: the time it held is printed beside the
+// stand time, and the slow changes are counted by the room's own time. The process's resident memory is printed after the first five
 // rooms, after the first round and after the second, with what the picture
 // registry holds and what the allocator keeps, so that memory a left room
 // does not give back shows as growth from one round to the next.
@@ -124,6 +127,8 @@ private:
         frames_ = 0;
         longest_ = 0.0;
         stood_ = -1.0;
+        held_ = 0.0;
+        heldSince_ = -1.0;
         closed_.clear();
     }
 
@@ -148,8 +153,12 @@ private:
             play->SetNextRoom(target_, 0.0f, true);
             return;
         }
-        if (stood_ < 0.0 && play->currentRoom && play->currentRoom->GetName() == target_)
+        if (stood_ < 0.0 && play->currentRoom && play->currentRoom->GetName() == target_) {
             stood_ = now - start_;
+            if (heldSince_ >= 0.0)
+                held_ += now - heldSince_;
+            heldSince_ = -1.0;
+        }
         // A popup that opens once the change was asked for (an achievement
         // won on entering play) holds the game until it is clicked away;
         // the tour clicks it away at once, as a player would.
@@ -161,17 +170,23 @@ private:
                                 top->GetName().c_str());
                 closed_ = top->GetName();
                 popups.HidePopup(closed_, {}, true);
+                if (heldSince_ < 0.0)
+                    heldSince_ = now;
+            } else if (heldSince_ >= 0.0) {
+                held_ += now - heldSince_;
+                heldSince_ = -1.0;
             }
         }
         if (stood_ < 0.0 || play->IsRoomChangePending())
             return;
-        std::printf("room_tour change to %s (round %d): stands %.3f s, longest frame %.1f ms cpu, %u frames; "
-                    "rss %.1f MB, pictures %.1f MB, heap in use %.1f MB\n",
-                    target_.c_str(), round_ + 1, stood_, longest_, frames_, ResidentMb(), PictureMb(),
+        std::printf("room_tour change to %s (round %d): stands %.3f s (%.3f s of it held by a popup), longest frame "
+                    "%.1f ms cpu, %u frames; rss %.1f MB, pictures %.1f MB, heap in use %.1f MB\n",
+                    target_.c_str(), round_ + 1, stood_, held_, longest_, frames_, ResidentMb(), PictureMb(),
                     mallinfo2().uordblks / (1024.0 * 1024.0));
-        worstStand_ = std::max(worstStand_, stood_);
+        const double own = stood_ - held_;
+        worstStand_ = std::max(worstStand_, own);
         worstFrame_ = std::max(worstFrame_, longest_);
-        slowChanges_ += stood_ > 0.2 ? 1 : 0;
+        slowChanges_ += own > 0.2 ? 1 : 0;
         longFrames_ += longest_ > kLongFrameMs ? 1 : 0;
         StartDwell();
     }
@@ -200,7 +215,7 @@ private:
     void Summary()
     {
         std::printf("room_tour summary: rss after two rounds %.1f MB = x%.2f the rss after five rooms (%.1f MB); "
-                    "slowest change stands %.3f s, %d changes over 0.2 s; longest frame %.1f ms cpu, %d changes "
+                    "slowest change stands %.3f s, %d changes over 0.2 s (popups' holds left out); longest frame %.1f ms cpu, %d changes "
                     "with a frame over %.0f ms; %d changes that did not stand\n",
                     lastRss_, earlyRss_ > 0 ? lastRss_ / earlyRss_ : 0.0, earlyRss_, worstStand_, slowChanges_,
                     worstFrame_, longFrames_, kLongFrameMs, stuck_);
@@ -225,6 +240,8 @@ private:
     bool requested_ = false;
     uint32_t frames_ = 0, dwelt_ = 0;
     double lastCpu_ = 0.0, start_ = 0.0, stood_ = -1.0, longest_ = 0.0;
+    // The time popups held this change, and since when one holds it (-1: none does).
+    double held_ = 0.0, heldSince_ = -1.0;
     double earlyRss_ = 0.0, lastRss_ = 0.0, worstStand_ = 0.0, worstFrame_ = 0.0;
     int slowChanges_ = 0, longFrames_ = 0, stuck_ = 0;
 };

@@ -112,6 +112,29 @@ TEST_F(ResourceTest, EachFormatSamplesAsTheDeviceFormatDoes)
     }
 }
 
+// The texture memory the device reports free counts what the GPU holds:
+// an A4R4G4B4 picture is held there with 8 bits a channel.
+TEST_F(ResourceTest, TextureMemoryCountsTheBytesTheGpuHolds)
+{
+    const struct {
+        Format format;
+        uint64_t bytesPerPixel;
+    } cases[] = {{Format::A8R8G8B8, 4}, {Format::A4R4G4B4, 4}, {Format::R5G6B5, 2}, {Format::A8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        Ref<Texture> t;
+        ASSERT_EQ(d_->CreateTexture(16, 16, 1, 0, c.format, Pool::Managed, t.Out()), Result::Ok);
+        const detail::GlContext& context = t->Store()->Context();
+        const uint64_t before = context.TextureBytes();
+        LockedRect lr;
+        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+        ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+        EXPECT_EQ(context.TextureBytes() - before, 16u * 16u * c.bytesPerPixel);
+        t.Reset();
+        EXPECT_EQ(context.TextureBytes(), before);
+    }
+}
+
 TEST_F(ResourceTest, LockedRectanglesReachTheGpuWhenUnlocked)
 {
     Ref<Texture> t;
