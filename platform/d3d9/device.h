@@ -82,6 +82,7 @@
 
 #include "platform/d3d9/batch_contents.h"
 #include "platform/d3d9/draw_state.h"
+#include "platform/d3d9/hidden_draws.h"
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/signature.h"
@@ -401,6 +402,7 @@ private:
     bool mayEnterWindow_ = false;  // a kept picture made off screen may move into the window once
     std::unique_ptr<detail::FrameRecord> record_;
     detail::BatchContents selected_;  // the draws of a command that reach a redrawn area
+    detail::HiddenDraws hiddenDraws_;  // the commands later ones paint over, left out when drawing again
     bool resolving_ = false;
     // Redrawing from the record: GL draws only inside clip_.
     bool clipping_ = false;

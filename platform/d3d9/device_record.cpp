@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/draw_batch.h"
@@ -164,10 +165,13 @@ void Device::Resolve()
         clipping_ = true;
         BaseTexture* slots[detail::FrameRecord::kMaxSlots];
         detail::BatchContents& selected = selected_;
+        const std::span<const detail::FrameRecord::Command> commands = record_->Commands();
         for (const Rect& area : damage.Rects()) {
             clip_ = area;
-            for (const detail::FrameRecord::Command& c : record_->Commands()) {
-                if (detail::IsEmptyRect(detail::IntersectRects(c.box, area)))
+            hiddenDraws_.Find(commands, area);
+            for (size_t index = 0; index < commands.size(); ++index) {
+                const detail::FrameRecord::Command& c = commands[index];
+                if (detail::IsEmptyRect(detail::IntersectRects(c.box, area)) || hiddenDraws_.Hidden(index))
                     continue;
                 use(c.state, c.textures);
                 if (c.clear) {
@@ -191,6 +195,7 @@ void Device::Resolve()
         redrawnPixels_ += damage.Area();
     }
     record_->Settle();
+    hiddenDraws_.Settle();
     if (batch_->Empty())
         context_->ReleaseDraws(this);
     resolving_ = false;
