@@ -140,6 +140,8 @@ public:
     // GPU, and the back buffer's pixels drawn again from its record.
     uint32_t SentGlDraws() const { return sentGlDraws_; }
     uint64_t RedrawnPixels() const { return redrawnPixels_; }
+    // Draws left out of the kept picture for lying under later opaque ones (hidden_draws.h), so far.
+    uint64_t HiddenDrawCount() const { return hiddenDraws_.LeftOut(); }
     // Whether the back buffer is kept from frame to frame and drawn again
     // only where it changes.
     bool KeepsPicture() const { return keepsPicture_; }

@@ -181,8 +181,9 @@ void Device::Resolve()
                 }
                 for (uint32_t i = 0; i < c.slotCount; ++i)
                     slots[i] = c.slots[i].Get();
-                // Only the draws that reach the area, where they are few.
-                DrawContents(SelectDraws(c.draws, c.spans, area, selected) ? selected : c.draws, slots, c.slotCount);
+                // Only the draws that reach the area and show there, where they are few.
+                const bool part = hiddenDraws_.Shown(index, c, selected) || SelectDraws(c.draws, c.spans, area, selected);
+                DrawContents(part ? selected : c.draws, slots, c.slotCount);
             }
         }
         clipping_ = false;

@@ -136,80 +136,121 @@ bool ArgOpaque(uint32_t arg, bool texture, bool diffuse, uint32_t factor)
 
 void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rect& area)
 {
+    area_ = area;
     hidden_.assign(commands.size(), false);
+    partly_.assign(commands.size(), false);
+    firstSpan_.resize(commands.size());
+    size_t spans = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        firstSpan_[i] = spans;
+        spans += commands[i].spans.size();
+    }
+    spanHidden_.assign(spans, false);
     covers_.clear();
+    const auto underCover = [this](const Rect& box) {
+        const Rect reached = IntersectRects(box, area_);
+        if (IsEmptyRect(reached))
+            return true;
+        for (const Rect& cover : covers_)
+            if (Inside(reached, cover))
+                return true;
+        return false;
+    };
     for (size_t i = commands.size(); i-- > 0;) {
         const FrameRecord::Command& c = commands[i];
-        const Rect reached = IntersectRects(c.box, area);
-        if (c.clear || IsEmptyRect(reached))
+        if (c.clear || IsEmptyRect(IntersectRects(c.box, area)))
             continue;
-        const bool depthWrite = Rs(c.state, RenderState::ZEnable) && Rs(c.state, RenderState::ZWriteEnable);
-        if (!depthWrite && !Rs(c.state, RenderState::StencilEnable)) {
-            for (const Rect& cover : covers_)
-                if (Inside(reached, cover)) {
-                    hidden_[i] = true;
-                    break;
-                }
-            if (hidden_[i])
-                continue;
+        // Depth or stencil written beneath may decide what a later draw writes.
+        const bool colourOnly = !(Rs(c.state, RenderState::ZEnable) && Rs(c.state, RenderState::ZWriteEnable)) &&
+                                !Rs(c.state, RenderState::StencilEnable);
+        if (colourOnly && underCover(c.box)) {
+            hidden_[i] = true;
+            for (const DrawSpan& span : c.spans)
+                leftOut_ += IsEmptyRect(IntersectRects(span.box, area)) ? 0 : 1;
+            continue;
         }
-        AddCovers(c);
+        bool needsOpaque = false;
+        const bool covers = Covers(c, &needsOpaque);
+        bool all = colourOnly && c.draws.stride != 0;
+        for (size_t k = c.spans.size(); k-- > 0;) {
+            const DrawSpan& span = c.spans[k];
+            if (colourOnly && c.draws.stride != 0 && underCover(span.box)) {
+                spanHidden_[firstSpan_[i] + k] = true;
+                partly_[i] = true;
+                leftOut_ += IsEmptyRect(IntersectRects(span.box, area)) ? 0 : 1;
+                continue;
+            }
+            all = false;
+            if (covers)
+                AddCover(c, span, needsOpaque);
+        }
+        hidden_[i] = all && partly_[i];
     }
 }
 
-void HiddenDraws::AddCovers(const FrameRecord::Command& c)
+bool HiddenDraws::Shown(size_t index, const FrameRecord::Command& c, BatchContents& out)
+{
+    if (index >= partly_.size() || !partly_[index] || hidden_[index])
+        return false;
+    shown_.clear();
+    for (size_t k = 0; k < c.spans.size(); ++k)
+        if (!spanHidden_[firstSpan_[index] + k])
+            shown_.push_back(c.spans[k]);
+    CopyDraws(c.draws, shown_, area_, out);
+    return true;
+}
+
+bool HiddenDraws::Covers(const FrameRecord::Command& c, bool* needsOpaque) const
+{
+    const DrawState& s = c.state;
+    if (c.draws.type != PrimitiveType::TriangleList || !WritesOver(s, needsOpaque))
+        return false;
+    if (!*needsOpaque)
+        return true;
+    // The pixel's alpha is the first stage's, with no stage after it.
+    const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
+    return Ts(s, 0, TextureStageState::ColorOp) != kTopDisable && Ts(s, 1, TextureStageState::ColorOp) == kTopDisable &&
+           (op == kTopSelectArg1 || op == kTopSelectArg2 || op == kTopModulate);
+}
+
+void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque)
 {
     const DrawState& s = c.state;
     const BatchContents& draws = c.draws;
-    bool needsOpaque = false;
-    if (draws.type != PrimitiveType::TriangleList || !WritesOver(s, &needsOpaque))
+    if (span.elements != 6)
         return;
-    // The pixel's alpha is the first stage's, with no stage after it.
-    const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
-    const uint32_t arg1 = Ts(s, 0, TextureStageState::AlphaArg1), arg2 = Ts(s, 0, TextureStageState::AlphaArg2);
-    if (needsOpaque && (Ts(s, 0, TextureStageState::ColorOp) == kTopDisable ||
-                        Ts(s, 1, TextureStageState::ColorOp) != kTopDisable ||
-                        !(op == kTopSelectArg1 || op == kTopSelectArg2 || op == kTopModulate)))
-        return;
-    const bool diffuseKnown = (s.fvf & kFvfDiffuse) != 0;
-    const uint32_t factor = Rs(s, RenderState::TextureFactor);
-    const Rect bounds = BoundsOf(s);
-    const uint32_t cull = Rs(s, RenderState::CullMode);
-    for (const DrawSpan& span : c.spans) {
-        if (span.elements != 6)
-            continue;
-        float xyzw[6][4];
-        bool diffuse = true;
-        uint8_t slot = 0;
-        bool oneSlot = true;
-        for (uint32_t k = 0; k < 6; ++k) {
-            const uint32_t e = span.firstElement + k;
-            const uint32_t vertex = draws.indexed ? draws.indices[e] : e;
-            const uint8_t* at = draws.vertices.data() + size_t(vertex) * draws.stride;
-            std::memcpy(xyzw[k], at, sizeof xyzw[k]);
-            if (diffuseKnown) {
-                uint32_t colour = 0;
-                std::memcpy(&colour, at + 16, sizeof colour);
-                diffuse = diffuse && (colour >> 24) == 0xFF;
-            }
-            const uint8_t vertexSlot = draws.Slotted() ? draws.slots[vertex] : 0;
-            oneSlot = oneSlot && (k == 0 || vertexSlot == slot);
-            slot = vertexSlot;
+    float xyzw[6][4];
+    bool diffuse = true, oneSlot = true;
+    uint8_t slot = 0;
+    for (uint32_t k = 0; k < 6; ++k) {
+        const uint32_t e = span.firstElement + k;
+        const uint32_t vertex = draws.indexed ? draws.indices[e] : e;
+        const uint8_t* at = draws.vertices.data() + size_t(vertex) * draws.stride;
+        std::memcpy(xyzw[k], at, sizeof xyzw[k]);
+        if (s.fvf & kFvfDiffuse) {
+            uint32_t colour = 0;
+            std::memcpy(&colour, at + 16, sizeof colour);
+            diffuse = diffuse && (colour >> 24) == 0xFF;
         }
-        QuadCorners quad;
-        if (!oneSlot || slot >= c.slotCount || !IsQuad(xyzw, cull, &quad))
-            continue;
-        if (needsOpaque) {
-            const bool texture = opaque_.Opaque(c.slots[slot].Get());
-            const bool a1 = ArgOpaque(arg1, texture, diffuse, factor), a2 = ArgOpaque(arg2, texture, diffuse, factor);
-            const bool alpha = op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2;
-            if (!alpha)
-                continue;
-        }
-        const Rect cover = IntersectRects(CentresInside(quad), bounds);
-        if (!IsEmptyRect(cover))
-            covers_.push_back(cover);
+        const uint8_t vertexSlot = draws.Slotted() ? draws.slots[vertex] : 0;
+        oneSlot = oneSlot && (k == 0 || vertexSlot == slot);
+        slot = vertexSlot;
     }
+    QuadCorners quad;
+    if (!oneSlot || slot >= c.slotCount || !IsQuad(xyzw, Rs(s, RenderState::CullMode), &quad))
+        return;
+    if (needsOpaque) {
+        const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
+        const uint32_t factor = Rs(s, RenderState::TextureFactor);
+        const bool texture = opaque_.Opaque(c.slots[slot].Get());
+        const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, diffuse, factor);
+        const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, diffuse, factor);
+        if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
+            return;
+    }
+    const Rect cover = IntersectRects(CentresInside(quad), BoundsOf(s));
+    if (!IsEmptyRect(cover))
+        covers_.push_back(cover);
 }
 
 } // namespace d3d9::detail

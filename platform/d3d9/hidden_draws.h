@@ -26,20 +26,35 @@ namespace d3d9::detail {
 
 class HiddenDraws {
 public:
-    // Finds the draw commands that later ones hide within `area`.
+    // Finds the draws of `commands` that later ones hide within `area`.
     void Find(std::span<const FrameRecord::Command> commands, const Rect& area);
-    // Whether command `index` of the last Find is hidden.
+    // Whether every draw of command `index` of the last Find that reaches its area is hidden.
     bool Hidden(size_t index) const { return index < hidden_.size() && hidden_[index]; }
+    // Where some but not all of those are, the others within the area as
+    // contents of their own in `out`; false, leaving `out` alone, when none is.
+    bool Shown(size_t index, const FrameRecord::Command& c, BatchContents& out);
+    // Draws left out so far, each within each area it was hidden in.
+    uint64_t LeftOut() const { return leftOut_; }
     // The record was drawn: opacity not asked about since the last call is forgotten.
     void Settle() { opaque_.Settle(); }
 
 private:
-    // The pixels command `c` certainly covers, added to `covers`.
-    void AddCovers(const FrameRecord::Command& c);
+    // The pixels that draw `span` of command `c` certainly covers, added to covers_.
+    void AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque);
+    // Whether command `c` may hide what lies beneath: whether it writes
+    // every pixel it covers, and whether only at alpha 255.
+    bool Covers(const FrameRecord::Command& c, bool* needsOpaque) const;
 
     OpaqueTexels opaque_;
+    Rect area_;
     std::vector<bool> hidden_;
+    // Each command's first span in spanHidden_, and whether some span of it is hidden.
+    std::vector<size_t> firstSpan_;
+    std::vector<bool> partly_;
+    std::vector<bool> spanHidden_;
     std::vector<Rect> covers_;
+    std::vector<DrawSpan> shown_;
+    uint64_t leftOut_ = 0;
 };
 
 } // namespace d3d9::detail
