@@ -31,7 +31,7 @@ Ref<T> Keep(T* object)
 
 bool Device::Records() const
 {
-    return keepsPicture_ && !redrawInFull_ && target_->Store() == backBuffer_->Store();
+    return keepsPicture_ && target_->Store() == backBuffer_->Store();
 }
 
 void Device::SetRedrawInFull(bool on)
@@ -133,7 +133,11 @@ void Device::Resolve()
     resolving_ = true;
     const Rect whole{0, 0, static_cast<int32_t>(backBuffer_->Width()), static_cast<int32_t>(backBuffer_->Height())};
     detail::Damage damage;
-    record_->FindDamage(whole, damage);
+    // Drawn in full, the record is drawn as the kept picture is whenever all of it changed.
+    if (redrawInFull_)
+        damage.Add(whole);
+    else
+        record_->FindDamage(whole, damage);
     if (!damage.Empty()) {
         // The program's states stand aside while each command draws with
         // its own; the pending batch is empty.
