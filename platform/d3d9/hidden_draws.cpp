@@ -22,15 +22,6 @@ bool Inside(const Rect& inner, const Rect& outer)
            inner.bottom <= outer.bottom;
 }
 
-// The viewport within the scissor rectangle while the scissor test is on.
-Rect BoundsOf(const DrawState& s)
-{
-    const Viewport& v = s.viewport;
-    const Rect view{static_cast<int32_t>(v.x), static_cast<int32_t>(v.y), static_cast<int32_t>(v.x + v.width),
-                    static_cast<int32_t>(v.y + v.height)};
-    return Rs(s, RenderState::ScissorTestEnable) ? IntersectRects(view, s.scissor) : view;
-}
-
 // Writes the pixels it rasterises whatever they held, given the alpha the
 // pixel then has is 255 where `needsOpaque` comes back true.
 bool WritesOver(const DrawState& s, bool* needsOpaque)
@@ -61,8 +52,7 @@ bool WritesOver(const DrawState& s, bool* needsOpaque)
     return true;
 }
 
-// The corners of a quad's two triangles: each of the rectangle's corners
-// by bit (1: right, 2: bottom).
+// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
 struct QuadCorners {
     float x[2], y[2];
 };
@@ -84,6 +74,7 @@ bool IsQuad(const float (*xyzw)[4], uint32_t cull, QuadCorners* out)
     }
     if (!(xs[0] < xs[1] && ys[0] < ys[1]))
         return false;
+    // Each triangle's corners by bit (1: right, 2: bottom), and the one it leaves out.
     unsigned missing[2] = {};
     for (int t = 0; t < 2; ++t) {
         unsigned corners = 0;
@@ -248,7 +239,7 @@ void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, 
         if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
             return;
     }
-    const Rect cover = IntersectRects(CentresInside(quad), BoundsOf(s));
+    const Rect cover = IntersectRects(CentresInside(quad), DrawBounds(s));
     if (!IsEmptyRect(cover))
         covers_.push_back(cover);
 }
