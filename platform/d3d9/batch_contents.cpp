@@ -15,6 +15,12 @@ bool SelectDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, c
     // Copying most of a batch to leave a little out does not pay.
     if (elements * 4 > uint64_t(all.elements) * 3 || all.stride == 0)
         return false;
+    CopyDraws(all, spans, area, out);
+    return true;
+}
+
+void CopyDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, const Rect& area, BatchContents& out)
+{
     out.Clear();
     out.type = all.type;
     out.stride = all.stride;
@@ -33,7 +39,6 @@ bool SelectDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, c
                 out.indices.push_back(all.indices[s.firstElement + i] - s.firstVertex + base);
         out.elements += s.elements;
     }
-    return true;
 }
 
 } // namespace d3d9::detail

@@ -50,5 +50,7 @@ struct DrawSpan {
 // `out`; false, leaving `out` alone, when they are most of the batch and
 // drawing it whole costs less.
 bool SelectDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, const Rect& area, BatchContents& out);
+// The draws of `spans` (of `all`) whose boxes meet `area`, as contents of their own in `out`.
+void CopyDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, const Rect& area, BatchContents& out);
 
 } // namespace d3d9::detail

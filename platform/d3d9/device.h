@@ -86,6 +86,7 @@
 #include "platform/d3d9/batch_contents.h"
 #include "platform/d3d9/damage.h"
 #include "platform/d3d9/draw_state.h"
+#include "platform/d3d9/hidden_draws.h"
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/signature.h"
@@ -143,6 +144,8 @@ public:
     // GPU, and the back buffer's pixels drawn again from its record.
     uint32_t SentGlDraws() const { return sentGlDraws_; }
     uint64_t RedrawnPixels() const { return redrawnPixels_; }
+    // Draws left out of the kept picture for lying under later opaque ones (hidden_draws.h), so far.
+    uint64_t HiddenDrawCount() const { return hiddenDraws_.LeftOut(); }
     // Whether the back buffer is kept from frame to frame and drawn again
     // only where it changes.
     bool KeepsPicture() const { return keepsPicture_; }
@@ -413,6 +416,7 @@ private:
     bool mayEnterWindow_ = false;  // a kept picture made off screen may move into the window once
     std::unique_ptr<detail::FrameRecord> record_;
     detail::BatchContents selected_;  // the draws of a command that reach a redrawn area
+    detail::HiddenDraws hiddenDraws_;  // the commands later ones paint over, left out when drawing again
     bool resolving_ = false;
     // Redrawing from the record: GL draws only inside clip_.
     bool clipping_ = false;

@@ -156,15 +156,7 @@ void Device::ReleaseSlots()
     slotCount_ = 0;
 }
 
-Rect Device::Bounds() const
-{
-    const Viewport& v = state_.viewport;
-    const Rect view{static_cast<int32_t>(v.x), static_cast<int32_t>(v.y), static_cast<int32_t>(v.x + v.width),
-                    static_cast<int32_t>(v.y + v.height)};
-    return state_.renderStates[static_cast<uint32_t>(RenderState::ScissorTestEnable)]
-               ? detail::IntersectRects(view, state_.scissor)
-               : view;
-}
+Rect Device::Bounds() const { return detail::DrawBounds(state_); }
 
 Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const
 {

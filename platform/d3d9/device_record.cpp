@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/draw_batch.h"
@@ -30,7 +31,7 @@ Ref<T> Keep(T* object)
 
 bool Device::Records() const
 {
-    return keepsPicture_ && !redrawInFull_ && target_->Store() == backBuffer_->Store();
+    return keepsPicture_ && target_->Store() == backBuffer_->Store();
 }
 
 void Device::SetRedrawInFull(bool on)
@@ -132,7 +133,11 @@ void Device::Resolve()
     resolving_ = true;
     const Rect whole{0, 0, static_cast<int32_t>(backBuffer_->Width()), static_cast<int32_t>(backBuffer_->Height())};
     detail::Damage damage;
-    record_->FindDamage(whole, damage);
+    // Drawn in full, the record is drawn as the kept picture is whenever all of it changed.
+    if (redrawInFull_)
+        damage.Add(whole);
+    else
+        record_->FindDamage(whole, damage);
     if (!damage.Empty()) {
         // The program's states stand aside while each command draws with
         // its own; the pending batch is empty.
@@ -164,10 +169,13 @@ void Device::Resolve()
         clipping_ = true;
         BaseTexture* slots[detail::FrameRecord::kMaxSlots];
         detail::BatchContents& selected = selected_;
+        const std::span<const detail::FrameRecord::Command> commands = record_->Commands();
         for (const Rect& area : damage.Rects()) {
             clip_ = area;
-            for (const detail::FrameRecord::Command& c : record_->Commands()) {
-                if (detail::IsEmptyRect(detail::IntersectRects(c.box, area)))
+            hiddenDraws_.Find(commands, area);
+            for (size_t index = 0; index < commands.size(); ++index) {
+                const detail::FrameRecord::Command& c = commands[index];
+                if (detail::IsEmptyRect(detail::IntersectRects(c.box, area)) || hiddenDraws_.Hidden(index))
                     continue;
                 use(c.state, c.textures);
                 if (c.clear) {
@@ -177,8 +185,9 @@ void Device::Resolve()
                 }
                 for (uint32_t i = 0; i < c.slotCount; ++i)
                     slots[i] = c.slots[i].Get();
-                // Only the draws that reach the area, where they are few.
-                DrawContents(SelectDraws(c.draws, c.spans, area, selected) ? selected : c.draws, slots, c.slotCount);
+                // Only the draws that reach the area and show there, where they are few.
+                const bool part = hiddenDraws_.Shown(index, c, selected) || SelectDraws(c.draws, c.spans, area, selected);
+                DrawContents(part ? selected : c.draws, slots, c.slotCount);
             }
         }
         clipping_ = false;
@@ -192,6 +201,7 @@ void Device::Resolve()
         redrawnPixels_ += damage.Area();
     }
     record_->Settle();
+    hiddenDraws_.Settle();
     if (batch_->Empty())
         context_->ReleaseDraws(this);
     resolving_ = false;

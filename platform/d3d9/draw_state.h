@@ -24,4 +24,8 @@ struct DrawState {
     Rect scissor;
 };
 
+// The pixels a draw with these states may reach: the viewport, within the
+// scissor rectangle while the scissor test is on.
+Rect DrawBounds(const DrawState& s);
+
 } // namespace d3d9::detail

@@ -1,0 +1,247 @@
+#include "platform/d3d9/hidden_draws.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/d3d9/rects.h"
+#include "platform/d3d9/texture.h"
+
+namespace d3d9::detail {
+
+namespace {
+
+uint32_t Rs(const DrawState& s, RenderState r) { return s.renderStates[static_cast<uint32_t>(r)]; }
+uint32_t Ts(const DrawState& s, uint32_t stage, TextureStageState t)
+{
+    return s.stageStates[stage][static_cast<uint32_t>(t)];
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Writes the pixels it rasterises whatever they held, given the alpha the
+// pixel then has is 255 where `needsOpaque` comes back true.
+bool WritesOver(const DrawState& s, bool* needsOpaque)
+{
+    const bool depthTest = Rs(s, RenderState::ZEnable) && Rs(s, RenderState::ZFunc) != kCmpAlways;
+    if (depthTest || Rs(s, RenderState::StencilEnable) || (Rs(s, RenderState::ColorWriteEnable) & 0xF) != 0xF ||
+        Rs(s, RenderState::FillMode) != kFillSolid || Rs(s, RenderState::ClipPlaneEnable) ||
+        !(s.fvf & kFvfXyzRhw))
+        return false;
+    *needsOpaque = false;
+    if (Rs(s, RenderState::AlphaBlendEnable)) {
+        const uint32_t src = Rs(s, RenderState::SrcBlend), dest = Rs(s, RenderState::DestBlend);
+        if (Rs(s, RenderState::BlendOp) != kBlendOpAdd)
+            return false;
+        if (src == kBlendSrcAlpha && dest == kBlendInvSrcAlpha)
+            *needsOpaque = true;
+        else if (!(src == kBlendOne && dest == kBlendZero))
+            return false;
+    }
+    if (Rs(s, RenderState::AlphaTestEnable)) {
+        // At alpha 255 these pass whatever the reference.
+        const uint32_t f = Rs(s, RenderState::AlphaFunc), ref = Rs(s, RenderState::AlphaRef) & 0xFF;
+        if (!(f == kCmpAlways || f == kCmpGreaterEqual || (f == kCmpGreater && ref < 0xFF) ||
+              (f == kCmpNotEqual && ref != 0xFF)))
+            return false;
+        *needsOpaque = *needsOpaque || f != kCmpAlways;
+    }
+    return true;
+}
+
+// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
+struct QuadCorners {
+    float x[2], y[2];
+};
+
+// Whether the six vertices name two triangles that together fill an
+// axis-aligned rectangle, none culled, none clipped by depth or w.
+bool IsQuad(const float (*xyzw)[4], uint32_t cull, QuadCorners* out)
+{
+    float xs[2] = {xyzw[0][0], xyzw[0][0]}, ys[2] = {xyzw[0][1], xyzw[0][1]};
+    for (int i = 0; i < 6; ++i) {
+        const float* p = xyzw[i];
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !(p[2] >= 0.0f && p[2] <= 1.0f) ||
+            !(p[3] > 0.0f && std::isfinite(p[3])))
+            return false;
+        xs[0] = std::fmin(xs[0], p[0]);
+        xs[1] = std::fmax(xs[1], p[0]);
+        ys[0] = std::fmin(ys[0], p[1]);
+        ys[1] = std::fmax(ys[1], p[1]);
+    }
+    if (!(xs[0] < xs[1] && ys[0] < ys[1]))
+        return false;
+    // Each triangle's corners by bit (1: right, 2: bottom), and the one it leaves out.
+    unsigned missing[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        unsigned corners = 0;
+        for (int k = 0; k < 3; ++k) {
+            const float* p = xyzw[t * 3 + k];
+            if ((p[0] != xs[0] && p[0] != xs[1]) || (p[1] != ys[0] && p[1] != ys[1]))
+                return false;
+            corners |= 1u << ((p[0] == xs[1] ? 1 : 0) | (p[1] == ys[1] ? 2 : 0));
+        }
+        if (__builtin_popcount(corners) != 3)
+            return false;
+        missing[t] = __builtin_ctz(~corners & 0xF);
+        // Screen y grows downwards: a positive cross product turns clockwise.
+        const float* a = xyzw[t * 3];
+        const float* b = xyzw[t * 3 + 1];
+        const float* c = xyzw[t * 3 + 2];
+        const float cross = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
+        if ((cull == kCullCounterClockwise && !(cross > 0.0f)) || (cull == kCullClockwise && !(cross < 0.0f)))
+            return false;
+    }
+    // The corners each triangle leaves out lie opposite: they share the diagonal.
+    if ((missing[0] ^ missing[1]) != 3)
+        return false;
+    *out = {{xs[0], xs[1]}, {ys[0], ys[1]}};
+    return true;
+}
+
+// The pixels whose centres (on whole coordinates) lie inside, clear of the
+// edges by more than the rasteriser's rounding of a vertex.
+Rect CentresInside(const QuadCorners& q)
+{
+    constexpr float kMargin = 1.0f / 64.0f;
+    return {static_cast<int32_t>(std::floor(q.x[0] + kMargin)) + 1, static_cast<int32_t>(std::floor(q.y[0] + kMargin)) + 1,
+            static_cast<int32_t>(std::ceil(q.x[1] - kMargin)), static_cast<int32_t>(std::ceil(q.y[1] - kMargin))};
+}
+
+// Whether an alpha argument of the first stage is 255 for every vertex of the span.
+bool ArgOpaque(uint32_t arg, bool texture, bool diffuse, uint32_t factor)
+{
+    switch (arg) {
+    case kTaTexture: return texture;
+    case kTaDiffuse:
+    case kTaCurrent: return diffuse;
+    case kTaTFactor: return (factor >> 24) == 0xFF;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rect& area)
+{
+    area_ = area;
+    hidden_.assign(commands.size(), false);
+    partly_.assign(commands.size(), false);
+    firstSpan_.resize(commands.size());
+    size_t spans = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        firstSpan_[i] = spans;
+        spans += commands[i].spans.size();
+    }
+    spanHidden_.assign(spans, false);
+    covers_.clear();
+    const auto underCover = [this](const Rect& box) {
+        const Rect reached = IntersectRects(box, area_);
+        if (IsEmptyRect(reached))
+            return true;
+        for (const Rect& cover : covers_)
+            if (Inside(reached, cover))
+                return true;
+        return false;
+    };
+    for (size_t i = commands.size(); i-- > 0;) {
+        const FrameRecord::Command& c = commands[i];
+        if (c.clear || IsEmptyRect(IntersectRects(c.box, area)))
+            continue;
+        // Depth or stencil written beneath may decide what a later draw writes.
+        const bool colourOnly = !(Rs(c.state, RenderState::ZEnable) && Rs(c.state, RenderState::ZWriteEnable)) &&
+                                !Rs(c.state, RenderState::StencilEnable);
+        if (colourOnly && underCover(c.box)) {
+            hidden_[i] = true;
+            for (const DrawSpan& span : c.spans)
+                leftOut_ += IsEmptyRect(IntersectRects(span.box, area)) ? 0 : 1;
+            continue;
+        }
+        bool needsOpaque = false;
+        const bool covers = Covers(c, &needsOpaque);
+        bool all = colourOnly && c.draws.stride != 0;
+        for (size_t k = c.spans.size(); k-- > 0;) {
+            const DrawSpan& span = c.spans[k];
+            if (colourOnly && c.draws.stride != 0 && underCover(span.box)) {
+                spanHidden_[firstSpan_[i] + k] = true;
+                partly_[i] = true;
+                leftOut_ += IsEmptyRect(IntersectRects(span.box, area)) ? 0 : 1;
+                continue;
+            }
+            all = false;
+            if (covers)
+                AddCover(c, span, needsOpaque);
+        }
+        hidden_[i] = all && partly_[i];
+    }
+}
+
+bool HiddenDraws::Shown(size_t index, const FrameRecord::Command& c, BatchContents& out)
+{
+    if (index >= partly_.size() || !partly_[index] || hidden_[index])
+        return false;
+    shown_.clear();
+    for (size_t k = 0; k < c.spans.size(); ++k)
+        if (!spanHidden_[firstSpan_[index] + k])
+            shown_.push_back(c.spans[k]);
+    CopyDraws(c.draws, shown_, area_, out);
+    return true;
+}
+
+bool HiddenDraws::Covers(const FrameRecord::Command& c, bool* needsOpaque) const
+{
+    const DrawState& s = c.state;
+    if (c.draws.type != PrimitiveType::TriangleList || !WritesOver(s, needsOpaque))
+        return false;
+    if (!*needsOpaque)
+        return true;
+    // The pixel's alpha is the first stage's, with no stage after it.
+    const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
+    return Ts(s, 0, TextureStageState::ColorOp) != kTopDisable && Ts(s, 1, TextureStageState::ColorOp) == kTopDisable &&
+           (op == kTopSelectArg1 || op == kTopSelectArg2 || op == kTopModulate);
+}
+
+void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque)
+{
+    const DrawState& s = c.state;
+    const BatchContents& draws = c.draws;
+    if (span.elements != 6)
+        return;
+    float xyzw[6][4];
+    bool diffuse = true, oneSlot = true;
+    uint8_t slot = 0;
+    for (uint32_t k = 0; k < 6; ++k) {
+        const uint32_t e = span.firstElement + k;
+        const uint32_t vertex = draws.indexed ? draws.indices[e] : e;
+        const uint8_t* at = draws.vertices.data() + size_t(vertex) * draws.stride;
+        std::memcpy(xyzw[k], at, sizeof xyzw[k]);
+        if (s.fvf & kFvfDiffuse) {
+            uint32_t colour = 0;
+            std::memcpy(&colour, at + 16, sizeof colour);
+            diffuse = diffuse && (colour >> 24) == 0xFF;
+        }
+        const uint8_t vertexSlot = draws.Slotted() ? draws.slots[vertex] : 0;
+        oneSlot = oneSlot && (k == 0 || vertexSlot == slot);
+        slot = vertexSlot;
+    }
+    QuadCorners quad;
+    if (!oneSlot || slot >= c.slotCount || !IsQuad(xyzw, Rs(s, RenderState::CullMode), &quad))
+        return;
+    if (needsOpaque) {
+        const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
+        const uint32_t factor = Rs(s, RenderState::TextureFactor);
+        const bool texture = opaque_.Opaque(c.slots[slot].Get());
+        const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, diffuse, factor);
+        const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, diffuse, factor);
+        if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
+            return;
+    }
+    const Rect cover = IntersectRects(CentresInside(quad), DrawBounds(s));
+    if (!IsEmptyRect(cover))
+        covers_.push_back(cover);
+}
+
+} // namespace d3d9::detail

@@ -1,0 +1,60 @@
+#pragma once
+// Draws of a kept picture's record that a later draw paints over: where a
+// room stacks full-screen pictures (a view under an opaque layer), the one
+// beneath is shaded for every pixel and then wholly overwritten. Within an
+// area drawn again, a draw command whose pixels all lie under a later one
+// that certainly writes every pixel it covers, whatever was there before,
+// is left out; the picture is the same, byte for byte.
+//
+// A command certainly covers the pixels of each of its axis-aligned
+// pre-transformed quads (two triangles of the rectangle's corners, not
+// culled, depth within 0 .. 1) whose centres lie inside, within its
+// viewport and scissor, when it writes every colour channel with no
+// depth, stencil or alpha test that may discard, and its blend, if any,
+// writes the source unchanged at the alpha it then has, 255: its textures
+// fully opaque in every level (opaque_texels.h), its vertex and factor
+// alphas 255. A command hidden so writes neither depth nor stencil, which
+// later draws could read.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/d3d9/frame_record.h"
+#include "platform/d3d9/opaque_texels.h"
+
+namespace d3d9::detail {
+
+class HiddenDraws {
+public:
+    // Finds the draws of `commands` that later ones hide within `area`.
+    void Find(std::span<const FrameRecord::Command> commands, const Rect& area);
+    // Whether every draw of command `index` of the last Find that reaches its area is hidden.
+    bool Hidden(size_t index) const { return index < hidden_.size() && hidden_[index]; }
+    // Where some but not all of those are, the others within the area as
+    // contents of their own in `out`; false, leaving `out` alone, when none is.
+    bool Shown(size_t index, const FrameRecord::Command& c, BatchContents& out);
+    // Draws left out so far, each within each area it was hidden in.
+    uint64_t LeftOut() const { return leftOut_; }
+    // The record was drawn: opacity not asked about since the last call is forgotten.
+    void Settle() { opaque_.Settle(); }
+
+private:
+    // The pixels that draw `span` of command `c` certainly covers, added to covers_.
+    void AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque);
+    // Whether command `c` may hide what lies beneath: whether it writes
+    // every pixel it covers, and whether only at alpha 255.
+    bool Covers(const FrameRecord::Command& c, bool* needsOpaque) const;
+
+    OpaqueTexels opaque_;
+    Rect area_;
+    std::vector<bool> hidden_;
+    // Each command's first span in spanHidden_, and whether some span of it is hidden.
+    std::vector<size_t> firstSpan_;
+    std::vector<bool> partly_;
+    std::vector<bool> spanHidden_;
+    std::vector<Rect> covers_;
+    std::vector<DrawSpan> shown_;
+    uint64_t leftOut_ = 0;
+};
+
+} // namespace d3d9::detail

@@ -1,0 +1,222 @@
+// A kept picture drawn again leaves out a draw that a later one paints over
+// for certain, and draws it wherever the later one may let it show: the
+// kept picture stays the one drawn call by call (D3D9_CHECK_REDRAW).
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
+#include "tests/support/offscreen_device.h"
+#include "tests/support/scoped_env.h"
+
+namespace {
+
+using namespace d3d9;
+using testkit::BuildPixelQuad;
+using testkit::Picture;
+using testkit::ScreenVertex;
+
+constexpr uint32_t kHiddenSide = 64;
+
+class HiddenDrawsTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        {
+            const testkit::ScopedEnv checking("D3D9_CHECK_REDRAW", "1");
+            testkit::OffscreenDevice::Options o;
+            o.width = o.height = kHiddenSide;
+            o.depthStencil = true;
+            dev_.emplace(o);
+        }
+        ASSERT_TRUE(dev_->Ok()) << dev_->Error();
+        ASSERT_EQ(d()->GetCheckBackBuffer(check_.Out()), Result::Ok);
+        ASSERT_EQ(d()->GetBackBuffer(0, 0, back_.Out()), Result::Ok);
+        ASSERT_EQ(d()->CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, under_.Out()), Result::Ok);
+        ASSERT_EQ(d()->CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, over_.Out()), Result::Ok);
+        Fill(under_.Get(), 0x80, 0xFF);
+        Fill(over_.Get(), 0xFF, 0xFF);
+    }
+    Device* d() const { return dev_->Device(); }
+
+    // A picture of varied colour, alpha `alpha` everywhere but texel (5, 3), which has `odd`.
+    static void Fill(Texture* t, uint8_t alpha, uint8_t odd)
+    {
+        LockedRect lr;
+        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+        for (uint32_t y = 0; y < 8; ++y)
+            for (uint32_t x = 0; x < 8; ++x)
+                static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
+                    (uint32_t(x == 5 && y == 3 ? odd : alpha) << 24) | (x * 30) << 16 | (y * 30) << 8 | 0x40;
+        ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+    }
+    void Quad(float x, float y, float w, float h, uint32_t colour, BaseTexture* texture)
+    {
+        d()->SetTexture(0, texture);
+        ScreenVertex v[6];
+        BuildPixelQuad(x, y, w, h, colour, v);
+        EXPECT_TRUE(dev_->DrawQuads(v, 6));
+    }
+    void Blend(bool on)
+    {
+        d()->SetRenderState(RenderState::AlphaBlendEnable, on ? 1 : 0);
+        d()->SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
+        d()->SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+    }
+
+    // One frame drawn in full: a clear, a blended textured quad, then
+    // `cover` drawing over it; the draws left out, the kept picture
+    // compared with the one drawn call by call.
+    uint64_t Frame(const std::function<void()>& cover)
+    {
+        d()->SetRedrawInFull(false);
+        const uint64_t before = d()->HiddenDrawCount();
+        EXPECT_EQ(d()->BeginScene(), Result::Ok);
+        d()->Clear(0, nullptr, kClearTarget | kClearZBuffer | kClearStencil, 0xFF203040, 1.0f, 0);
+        // Beneath, nothing but colour is written.
+        d()->SetRenderState(RenderState::ZEnable, 0);
+        Blend(true);
+        Quad(10, 10, 20, 20, 0xFFFFFFFF, under_.Get());
+        cover();
+        // The states stay the device's defaults for the next frame.
+        d()->SetRenderState(RenderState::ZEnable, 0);
+        d()->SetRenderState(RenderState::ScissorTestEnable, 0);
+        d()->SetRenderState(RenderState::ColorWriteEnable, 0xF);
+        d()->SetRenderState(RenderState::CullMode, kCullCounterClockwise);
+        d()->SetRenderState(RenderState::AlphaTestEnable, 0);
+        d()->SetTextureStageState(0, TextureStageState::AlphaOp, kTopSelectArg1);
+        Blend(false);
+        EXPECT_EQ(d()->EndScene(), Result::Ok);
+        EXPECT_EQ(d()->Present(), Result::Ok);
+        const uint64_t leftOut = d()->HiddenDrawCount() - before;
+        const Picture kept = dev_->Read(back_.Get());
+        const Picture drawn = dev_->Read(check_.Get());
+        size_t differing = 0;
+        for (size_t i = 0; i < kept.argb.size() && i < drawn.argb.size(); ++i)
+            differing += kept.argb[i] != drawn.argb[i];
+        EXPECT_EQ(kept.argb.size(), size_t(kHiddenSide) * kHiddenSide);
+        EXPECT_EQ(differing, 0u) << "pixels of the kept picture unlike those drawn call by call";
+        // The next frame is drawn in full again.
+        d()->SetRedrawInFull(true);
+        return leftOut;
+    }
+
+    std::optional<testkit::OffscreenDevice> dev_;
+    Ref<Surface> check_, back_;
+    Ref<Texture> under_, over_;
+};
+
+TEST_F(HiddenDrawsTest, ADrawUnderACertainlyOpaqueQuadIsLeftOutAndOneThatMayShowIsDrawn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HiddenDrawsTest&)> cover;
+        bool hides;
+    };
+    const auto over = [](HiddenDrawsTest& t, uint32_t colour = 0xFFFFFFFF) {
+        t.Quad(4, 4, 40, 40, colour, t.over_.Get());
+    };
+    const std::vector<Case> cases = {
+        {"an opaque texture blended at full alpha", [&](HiddenDrawsTest& t) { over(t); }, true},
+        {"no blending, whatever the alpha",
+         [&](HiddenDrawsTest& t) {
+             t.Blend(false);
+             t.Quad(4, 4, 40, 40, 0x10FFFFFF, t.under_.Get());
+         },
+         true},
+        {"a scissor that still holds the draw beneath",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::ScissorTestEnable, 1);
+             t.d()->SetScissorRect({8, 8, 40, 40});
+             over(t);
+         },
+         true},
+        {"an alpha test that passes at 255",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::AlphaTestEnable, 1);
+             t.d()->SetRenderState(RenderState::AlphaFunc, kCmpGreater);
+             t.d()->SetRenderState(RenderState::AlphaRef, 0);
+             over(t);
+         },
+         true},
+        {"a vertex alpha of 254 the texture's alone replaces", [&](HiddenDrawsTest& t) { over(t, 0xFEFFFFFF); },
+         true},
+        {"a vertex alpha of 254 modulating the texture's",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetTextureStageState(0, TextureStageState::AlphaOp, kTopModulate);
+             over(t, 0xFEFFFFFF);
+         },
+         false},
+        {"a texture of half alpha", [&](HiddenDrawsTest& t) { t.Quad(4, 4, 40, 40, 0xFFFFFFFF, t.under_.Get()); },
+         false},
+        {"a cover that misses a corner of the draw", [&](HiddenDrawsTest& t) { t.Quad(11, 4, 40, 40, 0xFFFFFFFF, nullptr); },
+         false},
+        {"a scissor that cuts the cover",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::ScissorTestEnable, 1);
+             t.d()->SetScissorRect({0, 0, 20, 64});
+             over(t);
+         },
+         false},
+        {"a colour write mask without alpha",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::ColorWriteEnable, 0x7);
+             over(t);
+         },
+         false},
+        {"a depth test",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::ZEnable, 1);
+             over(t);
+         },
+         false},
+        {"a cover culled away",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::CullMode, kCullClockwise);
+             over(t);
+         },
+         false},
+        {"a quad turned on its corner around the draw",
+         [&](HiddenDrawsTest& t) {
+             t.d()->SetTexture(0, nullptr);
+             const ScreenVertex v[6] = {{20, -30, 0, 1, 0xFFFFFFFF, 0, 0}, {70, 20, 0, 1, 0xFFFFFFFF, 0, 0},
+                                        {20, 70, 0, 1, 0xFFFFFFFF, 0, 0}, {20, -30, 0, 1, 0xFFFFFFFF, 0, 0},
+                                        {20, 70, 0, 1, 0xFFFFFFFF, 0, 0}, {-30, 20, 0, 1, 0xFFFFFFFF, 0, 0}};
+             EXPECT_TRUE(t.dev_->DrawQuads(v, 6));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Frame([&] { c.cover(*this); }), c.hides ? 1u : 0u);
+    }
+}
+
+TEST_F(HiddenDrawsTest, ADrawWritingDepthStaysAndATextureThatStopsBeingOpaqueStopsHiding)
+{
+    const auto cover = [this] { Quad(4, 4, 40, 40, 0xFFFFFFFF, over_.Get()); };
+    EXPECT_EQ(Frame(cover), 1u);
+    // Depth written beneath may matter to a later draw that tests it.
+    const uint32_t withDepth = Frame([&] {
+        d()->SetRenderState(RenderState::ZEnable, 1);
+        d()->SetRenderState(RenderState::ZFunc, kCmpAlways);
+        Quad(12, 12, 8, 8, 0xFFFF0000, nullptr);
+        d()->SetRenderState(RenderState::ZEnable, 0);
+        cover();
+    });
+    EXPECT_EQ(withDepth, 1u) << "the blended draw alone";
+    // One texel of the cover's picture made translucent: its next version is looked at again.
+    Fill(over_.Get(), 0xFF, 0xFE);
+    EXPECT_EQ(Frame(cover), 0u);
+    Fill(over_.Get(), 0xFF, 0xFF);
+    EXPECT_EQ(Frame(cover), 1u);
+}
+
+} // namespace
