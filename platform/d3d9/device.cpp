@@ -394,7 +394,7 @@ Result Device::Present()
                       height == shownHeight_ && presentsSinceWhole_ < kWholeEvery;
     if (kept && unshown_.Empty()) {
         ++presentsSinceWhole_;
-        presentShown_ = presentInParts_ = false;
+        presentShown_ = false;
         return Result::Ok;
     }
     std::vector<Rect>& parts = presentParts_;
@@ -438,7 +438,6 @@ Result Device::Present()
     shownWidth_ = width;
     shownHeight_ = height;
     presentShown_ = true;
-    presentInParts_ = inParts;
     pacer_->FramePresented();
     if (inParts) {
         context_->ShowParts(parts);

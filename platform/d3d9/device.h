@@ -154,9 +154,8 @@ public:
     // for measuring what drawing a screen costs.
     void SetRedrawInFull(bool on);
     // Whether the last Present gave the window a picture (a still frame's
-    // does not), and whether it gave it only the parts that changed.
+    // does not).
     bool PresentShown() const { return presentShown_; }
-    bool PresentInParts() const { return presentInParts_; }
     // The window pixels, in GL's window coordinates (rows from the bottom),
     // that a present of a back buffer of `backWidth` x `backHeight` pixels
     // into a window of `width` x `height` changes where the back buffer's
@@ -431,7 +430,6 @@ private:
     // presents since it was given the whole picture.
     detail::Damage unshown_;
     bool presentShown_ = false;
-    bool presentInParts_ = false;
     std::vector<Rect> presentParts_;  // the window's parts a present gives it
     std::atomic<bool> windowExposed_{false};
     std::atomic<bool> windowResized_{false};
