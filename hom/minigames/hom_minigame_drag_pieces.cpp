@@ -1,6 +1,7 @@
 #include "hom/minigames/hom_minigame_drag_pieces.h"
 
 #include "hom/drag/hom_drag_session.h"
+#include "hom/items/hom_item.h"
 #include "hom/sys_opt/input_policy.h"
 #include "hom/sys_opt/shown_popups.h"
 
@@ -53,6 +54,31 @@ void HOMMinigameDragPieces::EndDragSession()
         return;
     HOMDragSessionSet::Get().EndSession(dragSession);
     dragSession = 0;
+}
+
+void HOMMinigameDragPieces::RenderBack(const math::Vec2& offset, float scale)
+{
+    if (dragTopmost && !PopupOpen()) {
+        ChooseTopmostPieces();
+        topmost_.clear();
+        ListTopmostItems(topmost_);
+        for (HOMItem* item : topmost_)
+            item->TempInvisible = true;
+    }
+    HOMMinigameBase::RenderBack(offset, scale);
+}
+
+void HOMMinigameDragPieces::RenderTop(const math::Vec2& offset, float scale)
+{
+    HOMMinigameBase::RenderTop(offset, scale);
+    if (!dragTopmost || PopupOpen())
+        return;
+    topmost_.clear();
+    ListTopmostItems(topmost_);
+    for (HOMItem* item : topmost_) {
+        item->TempInvisible = false;
+        item->Render(offset, scale);
+    }
 }
 
 bool HOMMinigameDragPieces::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }

@@ -6,6 +6,7 @@
 // still ticked as long as a pointer carries one, so that a carried piece
 // follows the pointer or is let go. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "hom/minigames/hom_minigame_base.h"
 
@@ -22,6 +23,10 @@ public:
 
     bool SupportsReset() override { return enableReset; }
     void TickPaused() override;
+    // With DragTopmost, the carried pieces the kind names are hidden while
+    // the room draws and drawn again above everything.
+    void RenderBack(const math::Vec2& offset, float scale) override;
+    void RenderTop(const math::Vec2& offset, float scale) override;
 
     int32_t dragSession = 0;
     bool dragTopmost = false;
@@ -38,9 +43,16 @@ protected:
     void BeginDragSession();
     void EndDragSession();
     bool PopupOpen() const;
+    // Which carried pieces go on top is chosen as the room is drawn; the
+    // top is drawn from the kind's answer then, even on a frame that drew
+    // no room.
+    virtual void ChooseTopmostPieces() {}
+    virtual void ListTopmostItems(std::vector<HOMItem*>& out) = 0;
 
 private:
     PausedPress pausedPress_;
+    // Refilled on each use; kept to spare an allocation a frame.
+    std::vector<HOMItem*> topmost_;
 };
 
 } // namespace hom

@@ -101,8 +101,6 @@ public:
     void UpdateProgress() override;
     void OnComplete() override;
     void Reset(const MinigameResetItem* record) override;
-    void RenderBack(const math::Vec2& offset, float scale) override;
-    void RenderTop(const math::Vec2& offset, float scale) override;
     // The item animation and, with snap places, the layout's debug view.
     virtual void ForwardToItemAnim(const math::Vec2& offset, float scale);
     void RenderMain(const math::Vec2& offset, float scale) override;
@@ -197,6 +195,10 @@ protected:
     void DeletePieces();
     void PlaceInitialPieces();
     static void GlowOff(JigsawPiece* piece);
+    // A slot's piece goes on top while its pointer is down; with a mouse,
+    // while it is held.
+    void ChooseTopmostPieces() override;
+    void ListTopmostItems(std::vector<HOMItem*>& out) override;
 };
 
 void RegisterJigsawKinds(HOMMinigameFactory& factory);

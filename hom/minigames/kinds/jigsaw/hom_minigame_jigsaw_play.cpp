@@ -476,23 +476,27 @@ void HOMMinigameJigsaw::Reset(const MinigameResetItem* record)
 
 // --- Drawing ------------------------------------------------------------------------------------------
 
-void HOMMinigameJigsaw::RenderBack(const math::Vec2& offset, float scale)
+void HOMMinigameJigsaw::ChooseTopmostPieces()
 {
-    if (dragTopmost && !PopupOpen()) {
-        const bool touch = TouchInput();
-        for (int32_t i = 0; i < usedSlots; ++i) {
-            JigsawDragSlot& s = slots[i];
-            if (PointerDown(i) || !touch) {
-                if (s.held && s.held->item) {
-                    s.held->item->TempInvisible = true;
-                    s.drawnOnTop = true;
-                }
-            } else {
-                s.drawnOnTop = false;
-            }
+    const bool touch = TouchInput();
+    for (int32_t i = 0; i < usedSlots; ++i) {
+        JigsawDragSlot& s = slots[i];
+        if (PointerDown(i) || !touch) {
+            if (s.held && s.held->item)
+                s.drawnOnTop = true;
+        } else {
+            s.drawnOnTop = false;
         }
     }
-    HOMMinigameBase::RenderBack(offset, scale);
+}
+
+void HOMMinigameJigsaw::ListTopmostItems(std::vector<HOMItem*>& out)
+{
+    for (int32_t i = 0; i < usedSlots; ++i) {
+        const JigsawDragSlot& s = slots[i];
+        if (s.held && s.held->item && s.drawnOnTop)
+            out.push_back(s.held->item);
+    }
 }
 
 void HOMMinigameJigsaw::RenderMain(const math::Vec2& offset, float scale)
@@ -506,20 +510,6 @@ void HOMMinigameJigsaw::ForwardToItemAnim(const math::Vec2& offset, float scale)
     // The snap places are shown in the developer's debug view only.
     if (layout && !snapWaypoints.empty() && PlayView::Current().DrawsDebug())
         layout->Render(offset, scale);
-}
-
-void HOMMinigameJigsaw::RenderTop(const math::Vec2& offset, float scale)
-{
-    HOMMinigameBase::RenderTop(offset, scale);
-    if (!dragTopmost || PopupOpen())
-        return;
-    for (int32_t i = 0; i < usedSlots; ++i) {
-        JigsawDragSlot& s = slots[i];
-        if (!s.held || !s.held->item || !s.drawnOnTop)
-            continue;
-        s.held->item->TempInvisible = false;
-        s.held->item->Render(offset, scale);
-    }
 }
 
 } // namespace hom

@@ -215,6 +215,8 @@ protected:
     // What every swap kind's click goes through first: the base's checks,
     // with a closing minigame taking no click.
     int32_t ClickPrelude(HOMItem* item);
+    // A dragged piece goes on top; a sticky one draws its own copy.
+    void ListTopmostItems(std::vector<HOMItem*>& out) override;
 };
 
 // The swap kinds of the framework, registered from their own sources.

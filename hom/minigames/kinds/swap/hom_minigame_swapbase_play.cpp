@@ -587,11 +587,19 @@ void HOMMinigameSwapBase::StartEndEffect(bool onlyIfConfigured)
 
 // --- Drawing ---------------------------------------------------------------------------------------------
 
+// A sticky piece without a fade is hidden where it stands; its copy at
+// the pointer stands in for it.
 void HOMMinigameSwapBase::RenderBack(const math::Vec2& offset, float scale)
 {
-    if (held && held->item && ((dragItems && dragTopmost && !PopupOpen()) || (sticky && fadeSticky < 0.0f)))
+    if (held && held->item && sticky && fadeSticky < 0.0f)
         held->item->TempInvisible = true;
-    HOMMinigameBase::RenderBack(offset, scale);
+    HOMMinigameDragPieces::RenderBack(offset, scale);
+}
+
+void HOMMinigameSwapBase::ListTopmostItems(std::vector<HOMItem*>& out)
+{
+    if (dragItems && held && held->item)
+        out.push_back(held->item);
 }
 
 void HOMMinigameSwapBase::RenderMain(const math::Vec2& offset, float scale)
@@ -604,19 +612,15 @@ void HOMMinigameSwapBase::RenderMain(const math::Vec2& offset, float scale)
     HOMMinigameBase::RenderMain(offset, scale);
 }
 
+// Settings never leave a piece both sticky and dragged.
 void HOMMinigameSwapBase::RenderTop(const math::Vec2& offset, float scale)
 {
-    HOMMinigameBase::RenderTop(offset, scale);
-    if (!held || !held->item)
+    HOMMinigameDragPieces::RenderTop(offset, scale);
+    if (!held || !held->item || !sticky || !dragTopmost)
         return;
-    if (dragItems && dragTopmost && !PopupOpen()) {
-        held->item->TempInvisible = false;
-        held->item->Render(offset, scale);
-    } else if (sticky && dragTopmost) {
-        held->item->TempInvisible = false;
-        if (!PopupOpen())
-            DrawStickyCopy(offset, scale);
-    }
+    held->item->TempInvisible = false;
+    if (!PopupOpen())
+        DrawStickyCopy(offset, scale);
 }
 
 void HOMMinigameSwapBase::DrawStickyCopy(const math::Vec2& offset, float scale)
