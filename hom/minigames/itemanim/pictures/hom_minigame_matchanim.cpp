@@ -92,26 +92,6 @@ bool HOMMinigameItemAnimMatch::OnMove(HOMItem* item, math::Vec2 target, HOMItem*
     return true;
 }
 
-void HOMMinigameItemAnimMatch::Remove(size_t at)
-{
-    const MatchRecord* gone = records[at].get();
-    for (auto& record : records)
-        if (record->partner == gone)
-            record->partner = nullptr;
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-bool HOMMinigameItemAnimMatch::OnEnd(HOMItem* item, bool, int32_t)
-{
-    for (size_t at = 0; at < records.size(); ++at) {
-        if (records[at]->item == item) {
-            Remove(at);
-            return true;
-        }
-    }
-    return false;
-}
-
 void HOMMinigameItemAnimMatch::ForgetItem(HOMItem* item, int32_t)
 {
     HOMEffectManager& effects = HOMEffectManager::Get();

@@ -177,15 +177,6 @@ void HOMMinigameSplineAnim::Place(SplineRecord& record, float dt)
     item->SetRotation(record.heading.current, false);
 }
 
-void HOMMinigameSplineAnim::Remove(size_t at)
-{
-    const SplineRecord* gone = records[at].get();
-    for (auto& record : records)
-        if (record->companion == gone)
-            record->companion = nullptr;
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 void HOMMinigameSplineAnim::Tick(float dt)
 {
     for (size_t at = 0; at < records.size();) {
@@ -281,17 +272,6 @@ bool HOMMinigameSplineAnim::OnMove(HOMItem* item, math::Vec2 target, HOMItem* ot
     if (companion)
         records.push_back(std::move(companion));
     return took;
-}
-
-bool HOMMinigameSplineAnim::OnEnd(HOMItem* item, bool, int32_t)
-{
-    for (size_t at = 0; at < records.size(); ++at) {
-        if (records[at]->item == item) {
-            Remove(at);
-            return true;
-        }
-    }
-    return false;
 }
 
 void HOMMinigameSplineAnim::RenderBack(const math::Vec2& offset, float scale)

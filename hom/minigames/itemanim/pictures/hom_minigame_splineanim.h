@@ -15,6 +15,7 @@
 #include "engine/math/counter.h"
 #include "engine/math/spline_cache.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/itemanim/pictures/chained_records.h"
 
 namespace hom {
 
@@ -52,7 +53,10 @@ public:
     int32_t RenderOverlay(const math::Vec2& offset, float scale) override;
     bool OnStart(HOMItem* item, bool flag, int32_t value) override;
     bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
-    bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
+    bool OnEnd(HOMItem* item, bool, int32_t) override
+    {
+        return EraseFirstChained<&SplineRecord::companion>(records, item);
+    }
     bool OnRemove(HOMItem* item, int32_t value) override { return OnEnd(item, false, value); }
     // Every record of the piece, its waiting companion too.
     void ForgetItem(HOMItem* item, int32_t value) override
@@ -71,7 +75,7 @@ private:
     bool Advance(SplineRecord& record, float distance);
     void DropFirstNode(SplineRecord& record);
     void Place(SplineRecord& record, float dt);
-    void Remove(size_t at);
+    void Remove(size_t at) { EraseChained<&SplineRecord::companion>(records, at); }
     bool RenderOverFX() const;
 };
 
@@ -100,7 +104,10 @@ public:
     void Tick(float dt) override;
     void RenderMain(const math::Vec2& offset, float scale) override;
     bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
-    bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
+    bool OnEnd(HOMItem* item, bool, int32_t) override
+    {
+        return EraseFirstChained<&MatchRecord::partner>(records, item);
+    }
     bool OnRemove(HOMItem* item, int32_t value) override { return OnEnd(item, false, value); }
     // Every record of the piece, its onward leg and its follow effect too.
     void ForgetItem(HOMItem* item, int32_t value) override;
@@ -112,7 +119,7 @@ private:
     MatchRecord& Add(HOMItem* item, const math::Vec2& from);
     // "_onbegin" at the piece and the "_onfollow" effect that follows it.
     HOMEffect* BeginEffects(HOMItem* item);
-    void Remove(size_t at);
+    void Remove(size_t at) { EraseChained<&MatchRecord::partner>(records, at); }
 };
 
 } // namespace hom
