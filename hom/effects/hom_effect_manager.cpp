@@ -49,18 +49,11 @@ HOMEffect* HOMEffectManager::CreateByName(const std::string& spec, const math::V
         params = spec.substr(open + 1, close != std::string::npos && close > open ? close - open - 1
                                                                                    : std::string::npos);
     }
-    EffectRequest request;
-    request.record = EffectData::Get().PickEffect(name);
-    if (!request.record)
+    const EffectInfo* record = EffectData::Get().PickEffect(name);
+    if (!record)
         return nullptr;
-    request.item = item;
-    request.widget = widget;
-    request.params = params;
-    request.position = position;
-    request.size = size;
-    request.layer = layer;
-    request.start = start;
-    return Create(request);
+    return Create({.record = record, .item = item, .widget = widget, .params = params, .position = position,
+                   .size = size, .layer = layer, .start = start});
 }
 
 HOMEffect* HOMEffectManager::CreateFromData(const EffectInfo* record, const math::Vec2& position,
@@ -69,16 +62,8 @@ HOMEffect* HOMEffectManager::CreateFromData(const EffectInfo* record, const math
 {
     if (!record)
         return nullptr;
-    EffectRequest request;
-    request.record = record;
-    request.item = item;
-    request.params = params;
-    request.position = position;
-    request.size = size;
-    request.layer = layer;
-    request.start = start;
-    request.ownsRecord = ownsRecord;
-    return Create(request);
+    return Create({.record = record, .item = item, .params = params, .position = position, .size = size,
+                   .layer = layer, .start = start, .ownsRecord = ownsRecord});
 }
 
 HOMEffect* HOMEffectManager::Create(const EffectRequest& request)
