@@ -247,6 +247,9 @@ public:
     bool ArePiecesPlaced(bool visibleOnly);
     // The skip without the repeat guard and without fast-forwarding.
     void CompleteNow();
+    // The skip an interface's button asks for: Complete where the row asks
+    // for a fast skip, else CompleteNow.
+    void CompleteBySkipButton();
     // The policy object's default rules and the row's Rules.
     void BuildRuleList();
     // The row's item list by name (a missing one is logged, and none is

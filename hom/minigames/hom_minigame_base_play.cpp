@@ -159,6 +159,14 @@ void HOMMinigameBase::Complete()
 
 void HOMMinigameBase::CompleteNow() { CompleteSteps(); }
 
+void HOMMinigameBase::CompleteBySkipButton()
+{
+    if (data && data->FastSkip)
+        Complete();
+    else
+        CompleteNow();
+}
+
 void HOMMinigameBase::Reset(const MinigameResetItem* record)
 {
     if (room && data && !data->OnResetGame.empty())

@@ -257,10 +257,7 @@ void HOMFlexUISkipModule::Skip()
     if (!minigame)
         return;
     owner->OnSkip();
-    if (minigame->data && minigame->data->FastSkip)
-        minigame->Complete();
-    else
-        minigame->CompleteNow();
+    minigame->CompleteBySkipButton();
 }
 
 } // namespace hom

@@ -57,7 +57,7 @@ public:
     virtual void StartEffect();
 
     void OnSkipClicked(int32_t event, ui::UIWidget* widget);
-    // Completes the minigame (through Complete with the data's FastSkip).
+    // Completes the minigame as a skip button does.
     void Skip();
 
     ui::UIWidget* skipButton = nullptr;

@@ -6,7 +6,6 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 
@@ -164,10 +163,7 @@ void HOMGenUI::SkipConfirmed(void* self)
 void HOMGenUI::SkipNow()
 {
     OnSkip();
-    if (minigame->data && minigame->data->FastSkip)
-        minigame->Complete();
-    else
-        minigame->CompleteNow();
+    minigame->CompleteBySkipButton();
 }
 
 void HOMGenUI::OnResetClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
