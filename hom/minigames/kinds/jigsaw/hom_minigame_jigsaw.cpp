@@ -108,16 +108,10 @@ bool HOMMinigameJigsaw::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
+    SetUpFromRow(true);
     snapWaypoints.clear();
-    if (!data->Layout.empty()) {
-        LoadLayout(data->Layout);
-        if (layout && snapType > 0)
-            layout->GetWaypoints(snapWaypoints, snapType - 1);
-    }
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    if (layout && snapType > 0 && !data->Layout.empty())
+        layout->GetWaypoints(snapWaypoints, snapType - 1);
     BeginDragSession();
     if (!itemList)
         return unbounded;

@@ -55,15 +55,10 @@ bool HOMMinigameSequencerBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
+    SetUpFromRow(true);
     if (!itemList)
         LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
                                          << " for minigame " << data->Name << " !!!";
-    if (!data->Layout.empty())
-        LoadLayout(data->Layout);
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
     if (RestoreState(data))
         freshStart = false;
     else
