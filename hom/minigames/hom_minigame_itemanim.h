@@ -29,9 +29,11 @@ public:
     HOMMinigameItemAnim(const HOMMinigameItemAnim&) = delete;
     HOMMinigameItemAnim& operator=(const HOMMinigameItemAnim&) = delete;
 
-    virtual void Start() = 0;
-    virtual void Stop() = 0;
-    virtual bool IsBusy() = 0;
+    // Nothing to start or stop, and nothing running the minigame waits on,
+    // unless the kind says otherwise.
+    virtual void Start() {}
+    virtual void Stop() {}
+    virtual bool IsBusy() { return false; }
     virtual bool IsAnimatingItem(HOMItem* /*item*/, int32_t /*value*/) { return false; }
     virtual void FinishAll() {}
     virtual void Tick(float /*dt*/) {}

@@ -17,9 +17,6 @@ class HOMMinigameItemAnimActions : public HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
-    void Stop() override {}
-    bool IsBusy() override { return false; }
     bool OnStart(HOMItem* item, bool flag, int32_t value) override;
     bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
     bool OnReveal(HOMItem* item, int32_t value) override;
@@ -67,9 +64,6 @@ class HOMMinigameItemAnimRotScale : public HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
-    void Stop() override {}
-    bool IsBusy() override { return false; }
     void Tick(float dt) override;
     bool OnStart(HOMItem* item, bool flag, int32_t value) override;
     bool OnEnd(HOMItem* item, bool flag, int32_t value) override;

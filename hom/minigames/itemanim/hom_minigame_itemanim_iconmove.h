@@ -19,8 +19,6 @@ class HOMMinigameItemAnimIconMove : public HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
-    void Stop() override {}
     bool IsBusy() override { return busy; }
     void Tick(float dt) override;
     void RenderMain(const math::Vec2& offset, float scale) override;

@@ -16,7 +16,6 @@ public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
     void Start() override;
-    void Stop() override {}
     bool IsBusy() override { return !entries.empty(); }
     bool IsAnimatingItem(HOMItem* item, int32_t value) override;
     void Tick(float dt) override;

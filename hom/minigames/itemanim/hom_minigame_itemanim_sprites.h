@@ -17,7 +17,6 @@ class HOMMinigameItemAnimTeleport : public HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
     // Shows every piece again and drops every entry.
     void Stop() override;
     bool IsBusy() override { return !entries.empty(); }
@@ -52,7 +51,6 @@ public:
     {
     }
 
-    void Start() override {}
     void Stop() override { entries.clear(); }
     bool IsBusy() override { return !entries.empty(); }
     bool IsAnimatingItem(HOMItem* item, int32_t value) override;
@@ -79,8 +77,6 @@ class HOMMinigameItemAnimToggleSprite : public HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
-    void Stop() override {}
     bool IsBusy() override { return !entries.empty(); }
     bool IsAnimatingItem(HOMItem* item, int32_t value) override;
     void Tick(float dt) override;

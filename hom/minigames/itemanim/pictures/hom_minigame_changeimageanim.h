@@ -38,7 +38,6 @@ public:
 
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
     // The pieces are drawn by the room again; the records stay.
     void Stop() override;
     bool IsBusy() override { return !records.empty(); }

@@ -44,7 +44,6 @@ public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
     void Start() override;
-    void Stop() override {}
     // While a found piece is on its way.
     bool IsBusy() override;
     void Tick(float dt) override;
@@ -98,8 +97,6 @@ public:
 
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
-    void Start() override {}
-    void Stop() override {}
     bool IsBusy() override;
     void Tick(float dt) override;
     void RenderMain(const math::Vec2& offset, float scale) override;

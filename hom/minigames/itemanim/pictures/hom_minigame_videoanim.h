@@ -19,7 +19,6 @@ public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
     void Start() override;
-    void Stop() override {}
     bool IsBusy() override;
     // With IsBlocking every piece waits while the video plays.
     bool IsAnimatingItem(HOMItem* item, int32_t value) override;

@@ -27,8 +27,6 @@ public:
     }
 
     void Start() override;
-    void Stop() override {}
-    bool IsBusy() override { return false; }
     bool OnStart(HOMItem* item, bool flag, int32_t value) override;
     bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
     bool OnReveal(HOMItem* item, int32_t value) override;
@@ -64,7 +62,6 @@ public:
 
     void Start() override;
     void Stop() override;
-    bool IsBusy() override { return false; }
     bool OnLink(HOMItem* a, HOMItem* b) override;
     bool OnUnlink(HOMItem* a, HOMItem* b) override;
     // The piece leaves every path; a path left with fewer than two ends.

@@ -19,8 +19,6 @@ public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
 
     void Start() override;
-    void Stop() override {}
-    bool IsBusy() override { return false; }
     // "reset_all", and "add", "add_correct", "correct" and "remove" of a point.
     bool OnItemCommand(const std::string& command, int32_t value, const Point* point) override;
 

@@ -29,7 +29,6 @@ public:
     HOMMinigameRecipeAnimBase(HOMMinigameBase* minigame, bool keep) : HOMMinigameItemAnim(minigame), keep(keep) {}
 
     void Start() override;
-    bool IsBusy() override { return false; }
 
     virtual void Evaluate() = 0;
     virtual void TrackTarget(HOMItem* /*item*/, const Recipe* /*row*/, bool /*isResult*/) {}

@@ -22,7 +22,6 @@ public:
 
     void Start() override;
     void Stop() override;
-    bool IsBusy() override { return false; }
     void Tick(float dt) override;
     void ForgetItem(HOMItem* item, int32_t value) override;
 
