@@ -397,6 +397,31 @@ int32_t HOMMinigameBase::GetCustomInt(const std::string& name, int32_t fallback)
     return static_cast<int32_t>(std::clamp(GetCustomValue(name, static_cast<float>(fallback)), -kLimit, kLimit));
 }
 
+namespace {
+
+template <class T>
+T KeptAtMost(const std::string& game, const std::string& name, T value, T most, const char* unit)
+{
+    if (value <= most)
+        return value;
+    LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << game << ": " << name << " " << value
+                                     << " kept to " << most << unit;
+    return most;
+}
+
+} // namespace
+
+int32_t HOMMinigameBase::GetCustomIntAtMost(const std::string& name, int32_t fallback, int32_t most,
+                                            const char* unit) const
+{
+    return KeptAtMost(GetName(), name, GetCustomInt(name, fallback), most, unit);
+}
+
+float HOMMinigameBase::GetCustomValueAtMost(const std::string& name, float fallback, float most) const
+{
+    return KeptAtMost(GetName(), name, GetCustomValue(name, fallback), most, "");
+}
+
 std::string HOMMinigameBase::GetCustomString(const std::string& name, const std::string& fallback) const
 {
     return data ? data->params.GetString(name, fallback) : fallback;

@@ -234,6 +234,10 @@ public:
     float GetCustomValue(const std::string& name, float fallback) const;
     // The value as a whole number: truncated, and kept to the int32_t range.
     int32_t GetCustomInt(const std::string& name, int32_t fallback) const;
+    // The same kept to at most `most`; a larger value is logged with the
+    // row, the parameter and the value, `unit` following the bound.
+    int32_t GetCustomIntAtMost(const std::string& name, int32_t fallback, int32_t most, const char* unit) const;
+    float GetCustomValueAtMost(const std::string& name, float fallback, float most) const;
     // Whether the row sets the parameter on: a flag, or a number above 0.
     bool GetCustomFlag(const std::string& name) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;

@@ -63,22 +63,12 @@ void HOMMinigameJigsaw::DeletePieces()
 void HOMMinigameJigsaw::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    rotateAngles = GetCustomInt("RotateAngles", -1);
-    if (rotateAngles > kMaxRotateAngles) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
-                                         << rotateAngles << " kept to " << kMaxRotateAngles;
-        rotateAngles = kMaxRotateAngles;
-    }
+    rotateAngles = GetCustomIntAtMost("RotateAngles", -1, kMaxRotateAngles, "");
     shuffleType = std::max(0, GetCustomInt("ShuffleWaypoints", 0));
     snapType = std::max(0, GetCustomInt("SnapWaypoints", 0));
-    snapSensitivity = GetCustomValue("SnapSensitivity", 1.0f);
+    snapSensitivity = GetCustomValueAtMost("SnapSensitivity", 1.0f, kMaxSnapSensitivity);
     if (!(snapSensitivity >= 0.00001f))
         snapSensitivity = 1.0f;
-    if (snapSensitivity > kMaxSnapSensitivity) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": SnapSensitivity "
-                                         << snapSensitivity << " kept to " << kMaxSnapSensitivity;
-        snapSensitivity = kMaxSnapSensitivity;
-    }
     darkenIncorrect = GetCustomFlag("DarkenIncorrect");
     customCorrectSprite = GetCustomFlag("CustomCorrectSprite");
     alwaysReshuffle = GetCustomFlag("AlwaysReshuffle");

@@ -5,7 +5,6 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
-#include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -16,8 +15,6 @@
 namespace hom {
 
 namespace {
-
-constexpr const char* kLog = "hom_minigame_linkpuzzle";
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkPuzzle(room); }
 
@@ -30,12 +27,7 @@ void RegisterLinkPuzzle(HOMMinigameFactory& factory) { factory.Register("linkpuz
 void HOMMinigameLinkPuzzle::ReadSettings()
 {
     HOMMinigameLinkSlider::ReadSettings();
-    rotateAngles = GetCustomInt("RotateAngles", -1);
-    if (rotateAngles > kMaxRotateAngles) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": RotateAngles "
-                                         << rotateAngles << " kept to " << kMaxRotateAngles << " steps";
-        rotateAngles = kMaxRotateAngles;
-    }
+    rotateAngles = GetCustomIntAtMost("RotateAngles", -1, kMaxRotateAngles, " steps");
     customType = GetCustomInt("CustomType", -1);
     dummyID = GetCustomInt("DummyID", -1);
     noShuffle = GetCustomFlag("NoShuffle");

@@ -60,14 +60,9 @@ void HOMMinigameSwapBase::DeletePieces()
 void HOMMinigameSwapBase::ReadSettings()
 {
     HOMMinigameBase::ReadSettings();
-    rotationSteps = GetCustomInt("EnableRotate", -1);
+    rotationSteps = GetCustomIntAtMost("EnableRotate", -1, kMaxRotationSteps, " steps");
     if (rotationSteps == 1)
         rotationSteps = 4;
-    if (rotationSteps > kMaxRotationSteps) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": EnableRotate "
-                                         << rotationSteps << " kept to " << kMaxRotationSteps << " steps";
-        rotationSteps = kMaxRotationSteps;
-    }
     darkenIncorrect = GetCustomFlag("DarkenIncorrect");
     lockCorrect = GetCustomFlag("LockCorrect");
     alignment = GetCustomInt("Alignment", -1);
