@@ -235,6 +235,33 @@ TEST_F(JigsawBase, InitialPlacementPlacesAllButItemCAndWarnsOfABadCount)
     }
 }
 
+TEST_F(JigsawBase, TurnStepsAndSnapSensitivityAboveTheirBoundsAreKeptToThemWithALoggedLine)
+{
+    struct Case {
+        const char* parameters;
+        int32_t rotateAngles;
+        float snapSensitivity;
+        const char* logged; // null: nothing kept
+    };
+    const Case cases[] = {
+        {"RotateAngles[100000]", 360, 1.0f, "RotateAngles 100000 kept to 360"},
+        {"RotateAngles[360]", 360, 1.0f, nullptr},
+        {"SnapSensitivity[1000]", -1, 100.0f, "SnapSensitivity 1000.000000 kept to 100.000000"},
+        {"SnapSensitivity[100]", -1, 100.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        log.Clear();
+        auto game = Open("jigsaw", "pieces", c.parameters);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->rotateAngles, c.rotateAngles);
+        EXPECT_EQ(game->snapSensitivity, c.snapSensitivity);
+        EXPECT_EQ(log.Count(" kept to ", util::MSG_BADDATA), c.logged ? 1 : 0) << log.All();
+        if (c.logged)
+            EXPECT_EQ(log.Count(c.logged, util::MSG_BADDATA), 1) << log.All();
+    }
+}
+
 TEST_F(JigsawBase, SnapPlacesNeedAScatterTypeOfTheirOwnAndPullADroppedPieceHome)
 {
     struct Case {
