@@ -1,6 +1,5 @@
 #include "hom/room_fx/hom_map_fx.h"
 
-#include "engine/util/string_utils.h"
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
@@ -86,21 +85,11 @@ HOMMapFXFactory::HOMMapFXFactory()
     Register("zoom", &MakeZoom);
 }
 
-void HOMMapFXFactory::Register(const std::string& key, Creator creator)
-{
-    for (const auto& [known, made] : creators_)
-        if (util::EqualsNoCase(known, key))
-            return;
-    creators_.emplace_back(key, creator);
-}
-
 std::unique_ptr<HOMMapFX> HOMMapFXFactory::Create(const std::string& key, HOMMapFXHost* state) const
 {
-    for (const std::string& wanted : {key, std::string("default")})
-        for (const auto& [known, creator] : creators_)
-            if (util::EqualsNoCase(known, wanted))
-                if (HOMMapFX* made = creator ? creator(state) : nullptr)
-                    return std::unique_ptr<HOMMapFX>(made);
+    for (const char* wanted : {key.c_str(), "default"})
+        if (HOMMapFX* made = creators_.Create(wanted, state))
+            return std::unique_ptr<HOMMapFX>(made);
     return nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
+#include "engine/num/meta_factory.h"
 
 namespace hom {
 
@@ -75,13 +76,13 @@ public:
     using Creator = HOMMapFX* (*)(HOMMapFXHost* state);
     static HOMMapFXFactory& Get();
     // A key already present is kept.
-    void Register(const std::string& key, Creator creator);
+    void Register(const std::string& key, Creator creator) { creators_.Register(key, creator); }
     // The key's effect, else the "default" one; null when that fails too.
     std::unique_ptr<HOMMapFX> Create(const std::string& key, HOMMapFXHost* state) const;
 
 private:
     HOMMapFXFactory();
-    std::vector<std::pair<std::string, Creator>> creators_;
+    num::MetaFactory1<HOMMapFX, HOMMapFXHost*> creators_;
 };
 
 } // namespace hom

@@ -50,14 +50,6 @@ HOMRoomFXFactory::HOMRoomFXFactory()
     Register("shake", &Make<HOMRoomShake>);
 }
 
-void HOMRoomFXFactory::Register(const std::string& key, Creator creator)
-{
-    for (const auto& [known, made] : creators_)
-        if (util::EqualsNoCase(known, key))
-            return;
-    creators_.emplace_back(key, creator);
-}
-
 std::unique_ptr<HOMRoomFX> HOMRoomFXFactory::Create(const std::string& text, HOMRoom* room) const
 {
     if (text.empty())
@@ -72,17 +64,12 @@ std::unique_ptr<HOMRoomFX> HOMRoomFXFactory::Create(const std::string& text, HOM
         params = close != std::string::npos && close > open ? text.substr(open + 1, close - open - 1)
                                                             : text.substr(open + 1);
     }
-    for (const auto& [known, creator] : creators_) {
-        if (!util::EqualsNoCase(known, key))
-            continue;
-        std::unique_ptr<HOMRoomFX> effect(creator(room));
-        if (effect) {
-            effect->key = key;
-            effect->params = params;
-        }
-        return effect;
+    std::unique_ptr<HOMRoomFX> effect(creators_.Create(key, room));
+    if (effect) {
+        effect->key = key;
+        effect->params = params;
     }
-    return nullptr;
+    return effect;
 }
 
 HOMRoomFXList& HOMRoomFXList::Get()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/num/meta_factory.h"
 
 namespace hom {
 
@@ -51,14 +52,14 @@ public:
     static HOMRoomFXFactory& Get();
 
     // A key already present is kept.
-    void Register(const std::string& key, Creator creator);
+    void Register(const std::string& key, Creator creator) { creators_.Register(key, creator); }
     // Null for an empty text or an unknown key. Key and parameters are
     // stored in the new effect; OnStart is not called.
     std::unique_ptr<HOMRoomFX> Create(const std::string& text, HOMRoom* room) const;
 
 private:
     HOMRoomFXFactory();
-    std::vector<std::pair<std::string, Creator>> creators_;
+    num::MetaFactory1<HOMRoomFX, HOMRoom*> creators_;
 };
 
 // The running effects of every room, in the order they were started.
