@@ -14,11 +14,7 @@
 #include <vector>
 
 #include "engine/rms/game_rms_blocks.h"
-
-namespace util {
-class AbstractFile;
-class MemoryFile;
-} // namespace util
+#include "engine/util/memory_file.h"
 
 namespace vfs {
 class FileData;
@@ -296,4 +292,6 @@ private:
     std::string cheatCode_;
     MessageHandler showMessage_;
     SaveFileSystem* files_;
+    // Each save is built in the block the last one grew, kept for the next.
+    util::MemoryFile stream_;
 };

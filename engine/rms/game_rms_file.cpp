@@ -38,16 +38,15 @@ bool GameRMS::Save()
     // program's folder are no place for the player's files.
     if (!loaded_ || folder_.empty())
         return false;
-    util::MemoryFile stream;
-    stream.Open("", util::FILE_WRITE);
+    stream_.Rewrite();
     // A stream that failed to build is never written: the file on disk stays.
-    if (!Serialize(stream))
+    if (!Serialize(stream_))
         return false;
-    StampChecksum(stream);
-    if (CompressesFile() && !WrapCompressed(stream))
+    StampChecksum(stream_);
+    if (CompressesFile() && !WrapCompressed(stream_))
         return false;
     // The old file is touched only once the new one is safely on the disk.
-    if (!WriteTempFile(stream))
+    if (!WriteTempFile(stream_))
         return false;
     RotateOldFile();
     if (!MoveFile(TempPath(), savePath_)) {

@@ -76,6 +76,19 @@ bool MemoryFile::Open(const std::string&, uint32_t)
     return true;
 }
 
+bool MemoryFile::Rewrite()
+{
+    if (!block_)
+        return Open("", FILE_WRITE);
+    AbstractFile::Open("memory", FILE_MEMORY);
+    // What the last build left past the new one's end is zeroed only if
+    // something looks there, as with a block given back.
+    stale_ = std::max(size_, stale_);
+    pos_ = size_ = 0;
+    open_ = true;
+    return true;
+}
+
 bool MemoryFile::Close()
 {
     ReleaseBlock();

@@ -25,6 +25,10 @@ public:
     // in one is zeroed only where this file looks past its own bytes, and a
     // file written from its start (a save) zeroes none of it.
     bool Open(const std::string& name, uint32_t flags) override;
+    // Empties the file for writing from its start, keeping the block it has
+    // (or taking one as Open does): a file built again and again grows its
+    // block once, and zeroes none of it while each build is as long.
+    bool Rewrite();
     // Lets go of the block.
     bool Close() override;
     uint32_t GetSize() override { return size_; }

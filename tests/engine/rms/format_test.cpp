@@ -212,6 +212,13 @@ TEST_F(FormatTest, TheCompressedWrapperRoundTrips)
     CompressingStore reread(dir_.Path());
     EXPECT_TRUE(reread.Load());
     EXPECT_EQ(reread.ProfileNames(), std::vector<std::string>{"Zip"});
+
+    // The next save is built where the last one was wrapped.
+    ASSERT_TRUE(compressing.AddProfile("Zap", "english", ""));
+    ASSERT_TRUE(compressing.Save());
+    CompressingStore again(dir_.Path());
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(again.ProfileNames(), (std::vector<std::string>{"Zip", "Zap"}));
 }
 
 } // namespace

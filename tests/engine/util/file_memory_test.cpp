@@ -170,9 +170,9 @@ TEST(MemoryFile, AFileOpenedAfterOthersWentHoldsOnlyZeros)
     }
 }
 
-// A file that takes the block an earlier, longer file gave back writes its
-// own few bytes; every way of looking past them shows zeros, never the
-// earlier file's bytes.
+// A file that takes the block an earlier, longer file gave back, or that is
+// rewritten after a longer build of its own, writes its own few bytes; every
+// way of looking past them shows zeros, never the earlier bytes.
 TEST(MemoryFile, AnEarlierFilesBytesNeverShowPastTheSize)
 {
     constexpr uint32_t kOwn = 100, kEarlier = 40000;
@@ -214,22 +214,56 @@ TEST(MemoryFile, AnEarlierFilesBytesNeverShowPastTheSize)
              ASSERT_TRUE(f.Read(seen.data(), end));
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.look);
-        {
-            MemoryFile first;
-            ASSERT_TRUE(first.Open("", 0));
-            ASSERT_TRUE(first.Write(earlier.data(), kEarlier));
+    for (const bool rewritten : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.look) + (rewritten ? ", rewritten" : ", another file's block"));
+            MemoryFile next;
+            if (rewritten) {
+                ASSERT_TRUE(next.Open("", 0));
+                ASSERT_TRUE(next.Write(earlier.data(), kEarlier));
+                ASSERT_TRUE(next.Rewrite());
+                ASSERT_EQ(next.GetSize(), 0u);
+                ASSERT_EQ(next.Tell(), 0u);
+            } else {
+                {
+                    MemoryFile first;
+                    ASSERT_TRUE(first.Open("", 0));
+                    ASSERT_TRUE(first.Write(earlier.data(), kEarlier));
+                }
+                ASSERT_TRUE(next.Open("", 0));
+            }
+            ASSERT_TRUE(next.Write(own.data(), kOwn));
+            std::vector<uint8_t> seen(c.end, 0x55);
+            c.run(next, seen, c.end);
+            std::vector<uint8_t> expected(c.end, 0);
+            std::fill(expected.begin(), expected.begin() + kOwn, 0x11);
+            EXPECT_EQ(seen, expected);
         }
-        MemoryFile next;
-        ASSERT_TRUE(next.Open("", 0));
-        ASSERT_TRUE(next.Write(own.data(), kOwn));
-        std::vector<uint8_t> seen(c.end, 0x55);
-        c.run(next, seen, c.end);
-        std::vector<uint8_t> expected(c.end, 0);
-        std::fill(expected.begin(), expected.begin() + kOwn, 0x11);
-        EXPECT_EQ(seen, expected);
-    }
+}
+
+// A rewritten file starts empty in the block it grew, which it keeps; one
+// never opened is opened as Open does.
+TEST(MemoryFile, RewriteKeepsTheGrownBlock)
+{
+    const std::vector<uint8_t> ones(100000, 0xFF), two(2, 0x22);
+    MemoryFile file;
+    ASSERT_TRUE(file.Rewrite());
+    EXPECT_EQ(file.GetCapacity(), MemoryFile::kInitialCapacity);
+    ASSERT_TRUE(file.Write(ones.data(), 100000));
+    const uint32_t grown = file.GetCapacity();
+    ASSERT_GT(grown, 100000u);
+    ASSERT_TRUE(file.Rewrite());
+    EXPECT_EQ(file.GetCapacity(), grown);
+    ASSERT_TRUE(file.Write(two.data(), 2));
+    EXPECT_EQ(file.GetSize(), 2u);
+    std::vector<uint8_t> expected(grown, 0);
+    expected[0] = expected[1] = 0x22;
+    EXPECT_EQ(std::memcmp(file.GetData(), expected.data(), grown), 0);
+    // Closed, it lets go of the block; rewritten, it takes one again.
+    file.Close();
+    ASSERT_TRUE(file.Rewrite());
+    EXPECT_EQ(file.GetCapacity(), MemoryFile::kInitialCapacity);
+    EXPECT_TRUE(file.Write(two.data(), 2));
 }
 
 TEST(MemoryFile, RefusesWritesWhenClosedOrBeyondA32BitSize)
