@@ -62,7 +62,8 @@ void Part2DGroup::BuildColourRamp()
 {
     const math::Vec4 tint = system ? system->GetColour() : math::Vec4(1.0f, 1.0f, 1.0f, 1.0f);
     if (colourKeys.empty()) {
-        ramp.fill(Pack(tint));
+        uniformColour = Pack(tint);
+        ramp.fill(uniformColour);
         rampUniform = true;
         return;
     }
@@ -82,6 +83,7 @@ void Part2DGroup::BuildColourRamp()
     for (int32_t i = n * step; i < kRampSize; ++i)
         ramp[static_cast<size_t>(i)] = last;
     rampUniform = std::all_of(ramp.begin(), ramp.end(), [&](uint32_t c) { return c == ramp[0]; });
+    uniformColour = ramp[0];
 }
 
 Part2DParticle* Part2DGroup::TakeFreeSlot()

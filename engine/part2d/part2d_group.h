@@ -159,13 +159,16 @@ private:
     int32_t capacity = 0;
     int32_t liveCount = 0;
     int32_t nextSlot = 0;
+    // Every ramp entry is the same colour (no keys, or equal ones): the
+    // draw then takes this copy of it instead of a line of the ramp per
+    // particle, which is a cache miss for each once the groups are many.
+    // Kept beside the counts the update reads, so that the draw finds it
+    // in the cache too instead of fetching a line of the ramp per group.
+    bool rampUniform = true;
+    uint32_t uniformColour = 0xFFFFFFFFu;
     std::vector<std::unique_ptr<P2DForce>> forces;
     std::string imageName;
     ui::UISprite sprite;
-    // Every ramp entry is the same colour (no keys, or equal ones): the
-    // draw then reads one entry instead of a line of the ramp per particle,
-    // which is a cache miss for each once the groups are many.
-    bool rampUniform = true;
     int32_t blockerCount = 0;
     std::unique_ptr<PartDie> death;
     // The big tables last, so that the fields every update and draw reads

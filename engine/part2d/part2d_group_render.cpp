@@ -47,7 +47,7 @@ bool Part2DGroup::Render(const math::Vec2& view, float scale)
     const ui::SpriteInstance* animation = sprite.instance;
     const uint32_t* colours = ramp.data();
     const bool oneColour = rampUniform;
-    const uint32_t flat = colours[0];
+    const uint32_t flat = uniformColour;
     const Part2DParticle* pool = slots.data();
     const uint8_t* alive = live.data();
     const size_t count = slots.size();

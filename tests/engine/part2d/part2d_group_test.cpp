@@ -104,6 +104,26 @@ TEST_F(Part2DGroupTest, AThreeKeyRampBlendsKeyToKeyAndHoldsTheLast)
     EXPECT_EQ(plain.RampColour(255), plain.RampColour(0));
 }
 
+TEST_F(Part2DGroupTest, AOneColourRampDrawsTheTintOfTheLastChange)
+{
+    // Without keys, or with equal ones, every quad takes one colour; it
+    // must follow each change of the system's tint.
+    for (const char* keys : {"Lifespan = { 2, 2 }", "Lifespan = { 2, 2 }, Color = { { 1, 0.5, 0, 1 }, { 1, 0.5, 0, 1 } }"}) {
+        Part2DGroup& group = Group(keys);
+        const math::Vec4 key = group.colourKeys.empty() ? math::Vec4(1.0f, 1.0f, 1.0f, 1.0f) : group.colourKeys[0];
+        group.EmitExact({0.5f, 0.5f}, {0.0f, 0.0f});
+        for (const math::Vec4& tint : {math::Vec4(1.0f, 1.0f, 1.0f, 1.0f), math::Vec4(0.5f, 0.25f, 1.0f, 0.75f)}) {
+            system->SetColour(tint);
+            graphics.ClearRecords();
+            ASSERT_TRUE(group.Render({0.0f, 0.0f}, 1.0f)) << keys;
+            ASSERT_EQ(graphics.draws.size(), 1u) << keys;
+            const uint32_t expected = math::MakeARGB(key.x * tint.x, key.y * tint.y, key.z * tint.z, key.w * tint.w);
+            for (const ScreenVertex& v : graphics.draws[0].vertices)
+                EXPECT_EQ(v.colour, expected) << keys << " tint alpha " << tint.w;
+        }
+    }
+}
+
 TEST_F(Part2DGroupTest, ALifeRunsOutStrictlyBelowZero)
 {
     Part2DGroup& group = Group("Lifespan = { 0.5, 0.5 }, MinSpeed = { 0.2, 0 }, MaxSpeed = { 0.2, 0 }");
