@@ -18,12 +18,6 @@ void Counter::Tick(float dt)
         remaining = -kEpsilon;
 }
 
-float Counter::GetProgress() const
-{
-    const float ratio = duration > kEpsilon ? remaining / duration : 0.0f;
-    return std::clamp(1.0f - ratio, 0.0f, 1.0f);
-}
-
 float Counter::GetElapsed() const
 {
     return remaining >= 0.0f ? duration - remaining : duration;

@@ -4,6 +4,8 @@
 // how far it has progressed. It never loops; the owner restarts it.
 #include <vector>
 
+#include "engine/math/vector.h"
+
 namespace math {
 
 class Counter {
@@ -24,8 +26,12 @@ public:
     // Strictly below zero: a counter at exactly 0 has not run out.
     bool IsExpired() const { return remaining < 0.0f; }
     // 1 - remaining / duration clamped to [0, 1]; 1 for a duration that is
-    // not above kEpsilon.
-    float GetProgress() const;
+    // not above kEpsilon. Inline: every particle asks it every frame.
+    float GetProgress() const
+    {
+        const float progress = 1.0f - (duration > kEpsilon ? remaining / duration : 0.0f);
+        return progress < 0.0f ? 0.0f : (1.0f < progress ? 1.0f : progress);
+    }
     // duration - remaining while running, the duration once expired.
     float GetElapsed() const;
 

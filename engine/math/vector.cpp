@@ -23,16 +23,6 @@ Vec2& Vec2::operator/=(float s)
     return *this;
 }
 
-Vec2& Vec2::Normalize()
-{
-    float length = std::sqrt(x * x + y * y);
-    if (length == 0.0f)
-        length = 1.0f;
-    x /= length;
-    y /= length;
-    return *this;
-}
-
 Vec2& Vec2::Rotate(float degrees)
 {
     const float a = degrees * kDegToRad;

@@ -3,6 +3,8 @@
 // the few 3D helpers, with the small numeric helpers that go with them.
 // Screen space is fractions of the screen: 0..1 per axis, x right, y down.
 
+#include <cmath>
+
 namespace math {
 
 // Tolerance of float equality throughout the engine (the float nearest 1e-5).
@@ -32,7 +34,16 @@ struct Vec2 {
     Vec2& operator/=(float s);
 
     // Divides by the length; a zero length counts as 1 so (0, 0) stays zero.
-    Vec2& Normalize();
+    // Inline: particles normalise one vector for every quad they draw.
+    Vec2& Normalize()
+    {
+        float length = std::sqrt(x * x + y * y);
+        if (length == 0.0f)
+            length = 1.0f;
+        x /= length;
+        y /= length;
+        return *this;
+    }
     // Turns by degrees; a positive angle turns clockwise on screen.
     Vec2& Rotate(float degrees);
 };
