@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/d3d9/rects.h"
+#include "platform/d3d9/report.h"
 #include "platform/d3d9/texture.h"
 
 namespace d3d9::detail {
@@ -51,11 +52,6 @@ bool WritesOver(const DrawState& s, bool* needsOpaque)
     }
     return true;
 }
-
-// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
-struct QuadCorners {
-    float x[2], y[2];
-};
 
 // Whether the six vertices name two triangles that together fill an
 // axis-aligned rectangle, none culled, none clipped by depth or w.
@@ -138,6 +134,7 @@ void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rec
     }
     spanHidden_.assign(spans, false);
     covers_.clear();
+    uint64_t shaded = 0;
     const auto underCover = [this](const Rect& box) {
         const Rect reached = IntersectRects(box, area_);
         if (IsEmptyRect(reached))
@@ -174,9 +171,11 @@ void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rec
             all = false;
             if (covers)
                 AddCover(c, span, needsOpaque);
+            shaded += RectArea(Reached(c, span));
         }
         hidden_[i] = all && partly_[i];
     }
+    AddShadedPixels(shaded);
 }
 
 bool HiddenDraws::Shown(size_t index, const FrameRecord::Command& c, BatchContents& out)
@@ -204,12 +203,12 @@ bool HiddenDraws::Covers(const FrameRecord::Command& c, bool* needsOpaque) const
            (op == kTopSelectArg1 || op == kTopSelectArg2 || op == kTopModulate);
 }
 
-void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque)
+bool HiddenDraws::ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, SpanQuad* out) const
 {
     const DrawState& s = c.state;
     const BatchContents& draws = c.draws;
-    if (span.elements != 6)
-        return;
+    if (span.elements != 6 || draws.stride == 0 || c.draws.type != PrimitiveType::TriangleList)
+        return false;
     float xyzw[6][4];
     bool diffuse = true, oneSlot = true;
     uint8_t slot = 0;
@@ -227,19 +226,42 @@ void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, 
         oneSlot = oneSlot && (k == 0 || vertexSlot == slot);
         slot = vertexSlot;
     }
-    QuadCorners quad;
-    if (!oneSlot || slot >= c.slotCount || !IsQuad(xyzw, Rs(s, RenderState::CullMode), &quad))
+    if (!oneSlot || slot >= c.slotCount || !(s.fvf & kFvfXyzRhw) ||
+        !IsQuad(xyzw, Rs(s, RenderState::CullMode), &out->corners))
+        return false;
+    out->slot = slot;
+    out->diffuseOpaque = diffuse;
+    return true;
+}
+
+Rect HiddenDraws::Reached(const FrameRecord::Command& c, const DrawSpan& span) const
+{
+    SpanQuad quad;
+    // A quad fills the pixels whose centres lie inside it, left and top edges included.
+    const Rect filled = ReadQuad(c, span, &quad) ? Rect{static_cast<int32_t>(std::ceil(quad.corners.x[0])),
+                                                        static_cast<int32_t>(std::ceil(quad.corners.y[0])),
+                                                        static_cast<int32_t>(std::ceil(quad.corners.x[1])),
+                                                        static_cast<int32_t>(std::ceil(quad.corners.y[1]))}
+                                                 : span.box;
+    return IntersectRects(IntersectRects(filled, DrawBounds(c.state)), area_);
+}
+
+void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque)
+{
+    const DrawState& s = c.state;
+    SpanQuad quad;
+    if (!ReadQuad(c, span, &quad))
         return;
     if (needsOpaque) {
         const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
         const uint32_t factor = Rs(s, RenderState::TextureFactor);
-        const bool texture = opaque_.Opaque(c.slots[slot].Get());
-        const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, diffuse, factor);
-        const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, diffuse, factor);
+        const bool texture = opaque_.Opaque(c.slots[quad.slot].Get());
+        const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, quad.diffuseOpaque, factor);
+        const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, quad.diffuseOpaque, factor);
         if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
             return;
     }
-    const Rect cover = IntersectRects(CentresInside(quad), DrawBounds(s));
+    const Rect cover = IntersectRects(CentresInside(quad.corners), DrawBounds(s));
     if (!IsEmptyRect(cover))
         covers_.push_back(cover);
 }

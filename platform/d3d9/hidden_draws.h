@@ -24,6 +24,11 @@
 
 namespace d3d9::detail {
 
+// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
+struct QuadCorners {
+    float x[2], y[2];
+};
+
 class HiddenDraws {
 public:
     // Finds the draws of `commands` that later ones hide within `area`.
@@ -39,6 +44,17 @@ public:
     void Settle() { opaque_.Settle(); }
 
 private:
+    // A span drawn as one axis-aligned quad of pre-transformed vertices.
+    struct SpanQuad {
+        QuadCorners corners;
+        uint8_t slot = 0;            // the first stage's texture
+        bool diffuseOpaque = false;  // every vertex's alpha is 255, or it has none
+    };
+    // Whether draw `span` of command `c` is such a quad, none of its triangles culled.
+    bool ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, SpanQuad* out) const;
+    // The pixels of the area that draw `span` of command `c` shades: a
+    // quad's pixels, another draw's box.
+    Rect Reached(const FrameRecord::Command& c, const DrawSpan& span) const;
     // The pixels that draw `span` of command `c` certainly covers, added to covers_.
     void AddCover(const FrameRecord::Command& c, const DrawSpan& span, bool needsOpaque);
     // Whether command `c` may hide what lies beneath: whether it writes

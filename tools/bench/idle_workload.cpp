@@ -2,7 +2,8 @@
 // and minigame among them: the processor cores the real frame loop keeps
 // busy (its sleeps included, the renderer drawing again only what changes),
 // then what drawing the screen in full costs, CPU time and draw calls per
-// frame, beside the hall's. The main menu first (with the new-player box
+// frame, with the pixels it shades (deterministic where the times swing),
+// beside the hall's. The main menu first (with the new-player box
 // of a fresh user folder, once everything has come in), then the hall entered as
 // Play enters it, then each room of data/infos/room.lua entered as a door
 // enters it and each minigame of the same name opened over the room in play
@@ -34,6 +35,7 @@
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "platform/d3d9/report.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 
@@ -187,6 +189,7 @@ private:
         bench::DrawEveryFrame(true);
         full_ = bench::FrameStretch{"idle", screen_.name.c_str()};
         full_.Start();
+        shadedFrom_ = d3d9::ShadedPixels();
         phase_ = kInFull;
     }
 
@@ -198,18 +201,20 @@ private:
         bench::DrawEveryFrame(false);
         const double cpuMs = (bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - full_.cpu) * 1000.0 / full_.frames;
         const double draws = double(full_.glDraws) / full_.frames;
+        const double mpx = double(d3d9::ShadedPixels() - shadedFrom_) / full_.frames / 1e6;
         if (screen_.name == WyrGameState::kFirstRoom) {
             hallCpuMs_ = cpuMs;
             hallDraws_ = draws;
+            hallMpx_ = mpx;
         }
         Result r{screen_.name, cores_, cpuMs, draws};
         std::printf("idle %s: cores=%.3f fps=%.1f drawn=%u/%u | drawn in full: cpu_ms/frame=%.2f", r.name.c_str(),
                     r.cores, restFps_, restDrawn_, restFrames_, cpuMs);
         if (hallCpuMs_ > 0 && screen_.name != "mainmenu")
-            std::printf(" (hall x%.2f) drawcalls=%.1f (hall x%.2f)\n", cpuMs / hallCpuMs_, draws,
-                        hallDraws_ > 0 ? draws / hallDraws_ : 0.0);
+            std::printf(" (hall x%.2f) drawcalls=%.1f (hall x%.2f) shaded_mpx=%.3f (hall x%.2f)\n", cpuMs / hallCpuMs_,
+                        draws, hallDraws_ > 0 ? draws / hallDraws_ : 0.0, mpx, hallMpx_ > 0 ? mpx / hallMpx_ : 0.0);
         else
-            std::printf(" drawcalls=%.1f\n", draws);
+            std::printf(" drawcalls=%.1f shaded_mpx=%.3f\n", draws, mpx);
         std::fflush(stdout);
         results_.push_back(r);
         if (screen_.minigame) {
@@ -274,7 +279,8 @@ private:
     bench::FrameStretch rest_{"idle", ""}, full_{"idle", ""};
     double cores_ = 0, restFps_ = 0;
     uint32_t restDrawn_ = 0, restFrames_ = 0;
-    double hallCpuMs_ = 0, hallDraws_ = 0;
+    uint64_t shadedFrom_ = 0;
+    double hallCpuMs_ = 0, hallDraws_ = 0, hallMpx_ = 0;
     std::vector<Result> results_;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/report.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/support/offscreen_device.h"
@@ -217,6 +218,37 @@ TEST_F(HiddenDrawsTest, ADrawWritingDepthStaysAndATextureThatStopsBeingOpaqueSto
     EXPECT_EQ(Frame(cover), 0u);
     Fill(over_.Get(), 0xFF, 0xFF);
     EXPECT_EQ(Frame(cover), 1u);
+}
+
+TEST_F(HiddenDrawsTest, TheShadedPixelsOfAFrameAreThoseOfTheDrawsLeftInWithinTheirBounds)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HiddenDrawsTest&)> cover;
+        uint64_t shaded;
+    };
+    const std::vector<Case> cases = {
+        {"a cover hiding the draw beneath: its own pixels",
+         [](HiddenDrawsTest& t) { t.Quad(4, 4, 40, 40, 0xFFFFFFFF, t.over_.Get()); }, 40 * 40},
+        {"a translucent cover: both draws' pixels",
+         [](HiddenDrawsTest& t) { t.Quad(4, 4, 40, 40, 0xFFFFFFFF, t.under_.Get()); }, 20 * 20 + 40 * 40},
+        {"a cover cut by the scissor: the part within it",
+         [](HiddenDrawsTest& t) {
+             t.d()->SetRenderState(RenderState::ScissorTestEnable, 1);
+             t.d()->SetScissorRect({0, 0, 20, 64});
+             t.Quad(4, 4, 40, 40, 0xFFFFFFFF, t.over_.Get());
+         },
+         20 * 20 + 16 * 40},
+        {"a cover reaching past the target: the pixels on it",
+         [](HiddenDrawsTest& t) { t.Quad(40, 50, 40, 40, 0xFFFFFFFF, t.under_.Get()); },
+         20 * 20 + 24 * 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = ShadedPixels();
+        Frame([&] { c.cover(*this); });
+        EXPECT_EQ(ShadedPixels() - before, c.shaded);
+    }
 }
 
 } // namespace
