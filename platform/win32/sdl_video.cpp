@@ -2,11 +2,36 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <thread>
 
 namespace platform {
+
+namespace {
+
+// Mesa's software rasteriser starts one helper thread per core and wakes
+// every one of them for each frame it draws, however little of the picture
+// changed. The drawing device draws again only what changed since the last
+// frame: a few small parts, which a few threads draw as fast as many, and
+// each thread woken and parked again costs more than its share of such a
+// picture. At most this many, never more than the cores; a count the user
+// sets is left as it is.
+constexpr const char* kRasteriserThreadsVariable = "LP_NUM_THREADS";
+constexpr unsigned kRasteriserThreads = 4;
+
+void LimitRasteriserThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0 || std::getenv(kRasteriserThreadsVariable))
+        return;
+    setenv(kRasteriserThreadsVariable, std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 0);
+}
+
+} // namespace
 
 bool StartVideo()
 {
@@ -14,6 +39,8 @@ bool StartVideo()
     std::lock_guard<std::mutex> hold(lock);
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
+    // Before any GL window: the driver reads the count once, as it starts.
+    LimitRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     // Windows get a depth-stencil buffer, so that the drawing device can

@@ -9,7 +9,9 @@
 namespace platform {
 
 // True when the video subsystem is up (started now or earlier). Starting it
-// asks for windows with a 24-bit depth and 8-bit stencil buffer.
+// asks for windows with a 24-bit depth and 8-bit stencil buffer, and gives a
+// software rasteriser a few helper threads unless the environment names a
+// count.
 bool StartVideo();
 
 // SDL's last error text, for logs.
