@@ -106,22 +106,22 @@ void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
 }
 
 // The allocation function while no memory bound holds and no allocator was
-// given: the C library's, and the count a bound starts from. The state
-// allocates at nearly every table, closure and string, so this path stays
-// as short as the stock interpreter's.
-void* AllocateFreely(void* user, void* block, size_t oldSize, size_t newSize)
+// given: the C library's, without a count of its own (a bound starts from
+// Lua's). The state allocates at nearly every table, closure and string, so
+// this path stays as short as the stock interpreter's.
+void* AllocateFreely(void*, void* block, size_t, size_t newSize)
 {
-    StateCore* core = static_cast<StateCore*>(user);
-    const size_t held = block ? oldSize : 0;
     if (newSize == 0) {
         std::free(block);
-        core->bytesInUse -= held;
         return nullptr;
     }
-    void* result = std::realloc(block, newSize);
-    if (result)
-        core->bytesInUse = core->bytesInUse - held + newSize;
-    return result;
+    return std::realloc(block, newSize);
+}
+
+// What the state holds now, by Lua's own exact count.
+size_t BytesHeld(lua_State* lua)
+{
+    return static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) * 1024 + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
 }
 
 lua_Alloc AllocationFunction(const StateCore& core)
@@ -162,6 +162,7 @@ public:
             return;
         active_ = true;
         core.limits = limits;
+        core.bytesInUse = BytesHeld(core.lua);
         lua_setallocf(core.lua, AllocationFunction(core), &core);
         if (limits.instructions != 0)
             lua_sethook(core.lua, &CountHook, LUA_MASKCOUNT, static_cast<int>(CountStep(limits.instructions)));
