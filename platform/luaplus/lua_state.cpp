@@ -78,31 +78,10 @@ uint64_t CountStep(uint64_t limit)
 bool OverMemoryLimit(const StateCore& core, size_t held, size_t newSize)
 {
     const size_t limit = core.limits.memoryBytes;
-    if (limit == 0 || newSize <= held)
+    if (newSize <= held)
         return false;
     const size_t others = core.bytesInUse - held;
     return others > limit || newSize > limit - others;
-}
-
-void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
-{
-    StateCore* core = static_cast<StateCore*>(user);
-    const size_t held = block ? oldSize : 0;
-    if (OverMemoryLimit(*core, held, newSize)) {
-        core->memoryLimitReached = true;
-        return nullptr;
-    }
-    void* result = nullptr;
-    if (core->allocator) {
-        result = core->allocator(block, newSize);
-    } else if (newSize == 0) {
-        std::free(block);
-    } else {
-        result = std::realloc(block, newSize);
-    }
-    if (result || newSize == 0)
-        core->bytesInUse = core->bytesInUse - held + newSize;
-    return result;
 }
 
 // The allocation function while no memory bound holds and no allocator was
@@ -118,6 +97,32 @@ void* AllocateFreely(void*, void* block, size_t, size_t newSize)
     return std::realloc(block, newSize);
 }
 
+// The same through the allocator given.
+void* AllocateThrough(void* user, void* block, size_t, size_t newSize)
+{
+    return static_cast<StateCore*>(user)->allocator(block, newSize);
+}
+
+lua_Alloc UnboundedFunction(const StateCore& core)
+{
+    return core.allocator ? &AllocateThrough : &AllocateFreely;
+}
+
+// Under a memory bound: the same, counted, and refusing to grow past it.
+void* AllocateBounded(void* user, void* block, size_t oldSize, size_t newSize)
+{
+    StateCore* core = static_cast<StateCore*>(user);
+    const size_t held = block ? oldSize : 0;
+    if (OverMemoryLimit(*core, held, newSize)) {
+        core->memoryLimitReached = true;
+        return nullptr;
+    }
+    void* result = UnboundedFunction(*core)(user, block, oldSize, newSize);
+    if (result || newSize == 0)
+        core->bytesInUse = core->bytesInUse - held + newSize;
+    return result;
+}
+
 // What the state holds now, by Lua's own exact count.
 size_t BytesHeld(lua_State* lua)
 {
@@ -126,7 +131,7 @@ size_t BytesHeld(lua_State* lua)
 
 lua_Alloc AllocationFunction(const StateCore& core)
 {
-    return core.allocator || core.limits.memoryBytes != 0 ? &Allocate : &AllocateFreely;
+    return core.limits.memoryBytes != 0 ? &AllocateBounded : UnboundedFunction(core);
 }
 
 void CountHook(lua_State* lua, lua_Debug*)
