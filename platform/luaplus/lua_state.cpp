@@ -78,13 +78,38 @@ uint64_t CountStep(uint64_t limit)
 bool OverMemoryLimit(const StateCore& core, size_t held, size_t newSize)
 {
     const size_t limit = core.limits.memoryBytes;
-    if (limit == 0 || newSize <= held)
+    if (newSize <= held)
         return false;
     const size_t others = core.bytesInUse - held;
     return others > limit || newSize > limit - others;
 }
 
-void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
+// The allocation function while no memory bound holds and no allocator was
+// given: the C library's, without a count of its own (a bound starts from
+// Lua's). The state allocates at nearly every table, closure and string, so
+// this path stays as short as the stock interpreter's.
+void* AllocateFreely(void*, void* block, size_t, size_t newSize)
+{
+    if (newSize == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    return std::realloc(block, newSize);
+}
+
+// The same through the allocator given.
+void* AllocateThrough(void* user, void* block, size_t, size_t newSize)
+{
+    return static_cast<StateCore*>(user)->allocator(block, newSize);
+}
+
+lua_Alloc UnboundedFunction(const StateCore& core)
+{
+    return core.allocator ? &AllocateThrough : &AllocateFreely;
+}
+
+// Under a memory bound: the same, counted, and refusing to grow past it.
+void* AllocateBounded(void* user, void* block, size_t oldSize, size_t newSize)
 {
     StateCore* core = static_cast<StateCore*>(user);
     const size_t held = block ? oldSize : 0;
@@ -92,41 +117,21 @@ void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
         core->memoryLimitReached = true;
         return nullptr;
     }
-    void* result = nullptr;
-    if (core->allocator) {
-        result = core->allocator(block, newSize);
-    } else if (newSize == 0) {
-        std::free(block);
-    } else {
-        result = std::realloc(block, newSize);
-    }
+    void* result = UnboundedFunction(*core)(user, block, oldSize, newSize);
     if (result || newSize == 0)
         core->bytesInUse = core->bytesInUse - held + newSize;
     return result;
 }
 
-// The allocation function while no memory bound holds and no allocator was
-// given: the C library's, and the count a bound starts from. The state
-// allocates at nearly every table, closure and string, so this path stays
-// as short as the stock interpreter's.
-void* AllocateFreely(void* user, void* block, size_t oldSize, size_t newSize)
+// What the state holds now, by Lua's own exact count.
+size_t BytesHeld(lua_State* lua)
 {
-    StateCore* core = static_cast<StateCore*>(user);
-    const size_t held = block ? oldSize : 0;
-    if (newSize == 0) {
-        std::free(block);
-        core->bytesInUse -= held;
-        return nullptr;
-    }
-    void* result = std::realloc(block, newSize);
-    if (result)
-        core->bytesInUse = core->bytesInUse - held + newSize;
-    return result;
+    return static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) * 1024 + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
 }
 
 lua_Alloc AllocationFunction(const StateCore& core)
 {
-    return core.allocator || core.limits.memoryBytes != 0 ? &Allocate : &AllocateFreely;
+    return core.limits.memoryBytes != 0 ? &AllocateBounded : UnboundedFunction(core);
 }
 
 void CountHook(lua_State* lua, lua_Debug*)
@@ -162,6 +167,7 @@ public:
             return;
         active_ = true;
         core.limits = limits;
+        core.bytesInUse = BytesHeld(core.lua);
         lua_setallocf(core.lua, AllocationFunction(core), &core);
         if (limits.instructions != 0)
             lua_sethook(core.lua, &CountHook, LUA_MASKCOUNT, static_cast<int>(CountStep(limits.instructions)));

@@ -12,8 +12,9 @@ struct StateCore {
     State::Allocator allocator = nullptr;
     State::ErrorHook errorHook = nullptr;
 
-    // Bytes the state holds now, and the bounds of the bounded run in
-    // progress (none when `limits` is all 0).
+    // The bounds of the bounded run in progress (none when `limits` is all
+    // 0), and the bytes the state holds during it: Lua's own count when the
+    // run starts, then kept by the allocation function.
     size_t bytesInUse = 0;
     RunLimits limits;
     uint64_t instructionsRun = 0;

@@ -71,8 +71,22 @@ TEST(LuaState, AllMemoryGoesThroughTheGivenAllocator)
     {
         auto state = luaplus::State::Create(true, &CountingAlloc);
         ASSERT_TRUE(state);
+        g_errors.clear();
+        state->SetErrorHook(&CollectError);
         EXPECT_EQ(state->Run("t = {} for i = 1, 100 do t[i] = tostring(i) end", "fill"), luaplus::RunResult::Ok);
         EXPECT_GT(g_liveBlocks, 0);
+
+        // Under a memory bound too, where the blocks are counted as well.
+        luaplus::RunLimits limits;
+        limits.memoryBytes = 1 << 20;
+        const int callsBefore = g_allocatorCalls;
+        EXPECT_EQ(state->Run("u = {} for i = 1, 100 do u[i] = tostring(-i) end", "bounded", luaplus::ChunkMode::Any,
+                             limits),
+                  luaplus::RunResult::Ok)
+            << AllErrors();
+        EXPECT_GT(g_allocatorCalls - callsBefore, 100);
+        EXPECT_EQ(state->Run("s = 'x' while true do s = s .. s end", "greedy", luaplus::ChunkMode::Any, limits),
+                  luaplus::RunResult::MemoryLimit);
     }
     EXPECT_GT(g_allocatorCalls, 100);
     EXPECT_EQ(g_liveBlocks, 0);
