@@ -8,6 +8,7 @@
 // every other batch of that kind, whatever its number of textures.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,20 @@ class ImageStore;
 
 struct SlotKind {
     GLenum internalFormat = 0;  // 0: no texture (the driver's stand-in)
-    GLenum format = 0, type = 0;
+    GLenum format = 0;
     GLint swizzle[4] = {};
     bool compressed = false;
     bool potWidth = false, potHeight = false, mipmapped = false;
-    bool operator==(const SlotKind&) const = default;
+    // How the fill's texels go up; the texels a form is uploaded as do not
+    // change what is stored (16-bit pixels widened to 32 bits are kept as
+    // 32-bit ones), so kinds are compared without it.
+    GLenum type = 0;
+    bool operator==(const SlotKind& o) const
+    {
+        return internalFormat == o.internalFormat && format == o.format && std::equal(swizzle, swizzle + 4, o.swizzle) &&
+               compressed == o.compressed && potWidth == o.potWidth && potHeight == o.potHeight &&
+               mipmapped == o.mipmapped;
+    }
 };
 
 // The kind of a two-dimensional texture's store; null: no texture.

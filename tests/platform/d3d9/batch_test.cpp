@@ -63,8 +63,11 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
     Ref<Texture> opaque;  // another kind: no alpha
     ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::X8R8G8B8, Pool::Managed, opaque.Out()), Result::Ok);
-    // Where slots index an array, a batch's textures are of one kind.
+    // Where slots index an array, a batch's textures are of one kind;
+    // 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
     const uint32_t kindDraws = Indexed() ? 2 : 1;
+    Ref<Texture> widened;
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A4R4G4B4, Pool::Managed, widened.Out()), Result::Ok);
     Ref<Texture> targetTexture;
     ASSERT_EQ(d_->CreateTexture(8, 8, 1, kUsageRenderTarget, Format::A8R8G8B8, Pool::Default, targetTexture.Out()),
               Result::Ok);
@@ -89,6 +92,7 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
         {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
         {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 1},
         {"a texture of another kind", [&] { d_->SetTexture(0, opaque.Get()); }, kindDraws},
+        {"a texture kept in the same form", [&] { d_->SetTexture(0, widened.Get()); }, 1},
         {"no texture", [&] { d_->SetTexture(0, nullptr); }, 2},
         {"another texture in the second stage", [&] { d_->SetTexture(1, green.Get()); d_->SetTexture(1, nullptr); }, 2},
         {"the same texture", [&] { d_->SetTexture(0, red.Get()); }, 1},
