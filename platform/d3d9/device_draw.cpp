@@ -17,6 +17,7 @@
 #include "platform/d3d9/rects.h"
 #include "platform/d3d9/seen_area.h"
 #include "platform/d3d9/signature.h"
+#include "platform/d3d9/slot_fill.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 
@@ -25,6 +26,11 @@ namespace d3d9 {
 namespace {
 
 using detail::FixedPipeline;
+
+const detail::ImageStore* FlatStore(const BaseTexture* t)
+{
+    return t && !t->Store()->IsCube() ? t->Store().get() : nullptr;
+}
 
 // Vertices (or indices) that `primitives` primitives of a type use; 0 for none.
 uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
@@ -123,9 +129,15 @@ bool Device::JoinSlot(float area)
     while (slot < slotCount_ && slotTextures_[slot] != texture)
         ++slot;
     const bool known = slot < slotCount_;
-    if (!known && slotCount_ == context_->Pipeline().MaxSlots())
+    const FixedPipeline& pipeline = context_->Pipeline();
+    if (!known && slotCount_ == pipeline.MaxSlots())
         return false;
-    if ((slotCount_ > 1 || !known) && !context_->Pipeline().IndexedSlots() && batchArea_ + area > kSlottedPixels)
+    if ((slotCount_ > 1 || !known) && !pipeline.IndexedSlots() && batchArea_ + area > kSlottedPixels)
+        return false;
+    // Where slots index an array, the program's unused ones are filled with
+    // a texture of the batch's kind: its textures are all of that kind.
+    if (!known && pipeline.IndexedSlots() &&
+        !(detail::KindOf(FlatStore(texture)) == detail::KindOf(FlatStore(slotTextures_[0]))))
         return false;
     if (!known) {
         texture->AddRef();
@@ -419,8 +431,17 @@ void Device::DrawContents(const detail::BatchContents& contents, BaseTexture* co
     ApplyGlState();
     ApplyScissor();
     ApplySamplers();
+    FixedPipeline& pipeline = context_->Pipeline();
+    const uint32_t used = contents.Slotted() ? pipeline.ProgramSlots(slotCount) : 1;
+    // Made before the batch's textures are bound, since making binds.
+    const GLuint fill = used > slotCount ? pipeline.Fill().For(detail::KindOf(FlatStore(slots[0]))) : 0;
     BindTextures(slots, slotCount);
-    const uint32_t used = contents.Slotted() ? slotCount : 1;
+    for (uint32_t slot = slotCount; slot < used; ++slot) {
+        const GLuint unit = FixedPipeline::SlotUnit(slot);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, fill);
+        glBindSampler(unit, samplers_[0]);
+    }
     if (used != pipelineSlots_) {
         pipelineSlots_ = used;
         pipelineDirty_ = true;

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/d3d9/slot_fill.h"
+
 namespace d3d9::detail {
 
 struct StageSetup {
@@ -79,6 +81,15 @@ public:
     // The slots a batch may use: as many as the driver's units hold where
     // each pixel reads only its own; where choosing reads every slot, a few.
     uint32_t MaxSlots() const { return indexedSlots_ ? unitSlots_ : 4; }
+    // The slots of the program that draws a batch of `used` textures. Where
+    // slots index an array, a batch of several takes them all, its unused
+    // ones filled (slot_fill.h), so that every such batch shares one
+    // program and the driver's code for it: building that code for a new
+    // count costs more than a frame. Where choosing reads every slot, just
+    // those used.
+    uint32_t ProgramSlots(uint32_t used) const { return indexedSlots_ && used > 1 ? MaxSlots() : used; }
+    // The textures that fill a program's unused slots.
+    SlotFill& Fill() { return fill_; }
 
     // What a program is generated from: only what changes the arithmetic.
     struct Key {
@@ -103,6 +114,7 @@ private:
 
     std::vector<std::unique_ptr<Program>> programs_;
     Program* current_ = nullptr;
+    SlotFill fill_;
 };
 
 } // namespace d3d9::detail

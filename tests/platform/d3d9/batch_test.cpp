@@ -9,6 +9,9 @@
 
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/fixed_pipeline.h"
+#include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/platform/d3d9/scene_fixture.h"
@@ -35,27 +38,36 @@ protected:
         return sent;
     }
 
-    Ref<Texture> SolidTexture(uint32_t colour)
+    Ref<Texture> SolidTexture(uint32_t colour, uint32_t width = 2, uint32_t levels = 1)
     {
         Ref<Texture> t;
-        EXPECT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
-        Fill(t.Get(), colour);
+        EXPECT_EQ(d_->CreateTexture(width, 2, levels, 0, Format::A8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+        Fill(t.Get(), colour, width);
         return t;
     }
-    static void Fill(Texture* t, uint32_t colour)
+    static void Fill(Texture* t, uint32_t colour, uint32_t width = 2)
     {
         LockedRect lr;
         ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x)
+        for (uint32_t y = 0; y < 2; ++y)
+            for (uint32_t x = 0; x < width; ++x)
                 static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = colour;
         ASSERT_EQ(t->UnlockRect(0), Result::Ok);
     }
+    detail::FixedPipeline& Pipeline() { return dev_.Direct3D()->Context()->Pipeline(); }
+    bool Indexed() { return Pipeline().IndexedSlots(); }
 };
 
 TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
 {
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
+    Ref<Texture> opaque;  // another kind: no alpha
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::X8R8G8B8, Pool::Managed, opaque.Out()), Result::Ok);
+    // Where slots index an array, a batch's textures are of one kind;
+    // 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
+    const uint32_t kindDraws = Indexed() ? 2 : 1;
+    Ref<Texture> widened;
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A4R4G4B4, Pool::Managed, widened.Out()), Result::Ok);
     Ref<Texture> targetTexture;
     ASSERT_EQ(d_->CreateTexture(8, 8, 1, kUsageRenderTarget, Format::A8R8G8B8, Pool::Default, targetTexture.Out()),
               Result::Ok);
@@ -79,6 +91,8 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
         {"stage operation", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopAdd); }, 2},
         {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
         {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 1},
+        {"a texture of another kind", [&] { d_->SetTexture(0, opaque.Get()); }, kindDraws},
+        {"a texture kept in the same form", [&] { d_->SetTexture(0, widened.Get()); }, 1},
         {"no texture", [&] { d_->SetTexture(0, nullptr); }, 2},
         {"another texture in the second stage", [&] { d_->SetTexture(1, green.Get()); d_->SetTexture(1, nullptr); }, 2},
         {"the same texture", [&] { d_->SetTexture(0, red.Get()); }, 1},
@@ -243,6 +257,59 @@ TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
     p = dev_.Read();
     EXPECT_EQ(p.At(1, 41), colours[2]);
     EXPECT_EQ(p.At(9, 49), colours[3]);
+}
+
+TEST_F(BatchTest, BatchesOfOneKindShareAProgramWhateverTheirNumberOfTextures)
+{
+    if (!Indexed())
+        GTEST_SKIP() << "choosing among textures reads each, so each number of textures has a program of its own";
+    // Textures of one kind (sides powers of two, one level, A8R8G8B8) and
+    // of others: a side of 3, a smaller level. A change of kind starts a
+    // new draw; draws of 2, 3 and 5 textures of one kind take one program,
+    // and each quad shows its own texture.
+    std::vector<Ref<Texture>> textures;
+    std::vector<uint32_t> colours;
+    for (uint32_t i = 0; i < 12; ++i) {
+        colours.push_back(0xFF000000u | (i * 20) << 16 | (255 - i * 20) << 8 | 0x40);
+        textures.push_back(SolidTexture(colours.back(), i >= 10 ? 3 : 2, i == 7 ? 2 : 1));
+    }
+    struct Case {
+        const char* name;
+        std::vector<int> order;
+        uint32_t draws;
+    };
+    const Case cases[] = {
+        {"one", {0}, 1},
+        {"two", {0, 1, 0}, 1},
+        {"five", {2, 3, 4, 5, 6, 2}, 1},
+        {"three, a mipmapped one between", {0, 1, 7, 2}, 3},
+        {"a side of 3 between", {3, 10, 11, 4}, 3},
+    };
+    SentDraws();
+    size_t programs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d_->Clear(0, nullptr, kClearTarget, kBlack, 1.0f, 0);
+        int column = 0;
+        for (int i : c.order) {
+            d_->SetTexture(0, textures[i].Get());
+            Quad(float(column++) * 4, 0, 2, 2);
+        }
+        EXPECT_EQ(SentDraws(), c.draws);
+        // The programs of one texture and of several are built by the first two cases.
+        if (&c == &cases[1]) {
+            programs = Pipeline().ProgramCount();
+        } else if (programs) {
+            EXPECT_EQ(Pipeline().ProgramCount(), programs);
+        }
+        const Picture p = dev_.Read();
+        column = 0;
+        for (int i : c.order) {
+            EXPECT_EQ(p.At(column * 4, 0), colours[i]) << "quad " << column;
+            EXPECT_EQ(p.At(column * 4 + 1, 1), colours[i]) << "quad " << column;
+            ++column;
+        }
+    }
 }
 
 TEST_F(BatchTest, PendingDrawsKeepThePixelsTheyWereMadeWith)
