@@ -3,6 +3,7 @@
 #include "platform/d3d9/buffer_store.h"
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
@@ -141,7 +142,7 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         if (Failed(r))
             return r;
         glGenTextures(1, &scratch);
-        glActiveTexture(GL_TEXTURE7);
+        glActiveTexture(detail::FixedPipeline::kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, scratch);
         // Locked rows are 4-byte aligned rows of the whole level.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -74,9 +74,10 @@ public:
     // Textures the first stage can choose from, and the texture unit of
     // each: slot 0 is unit 0 (the second stage has unit 1), the others
     // units 2 and on, within the units the driver has for a fragment
-    // program (16 at least, often 32). Uploads bind unit 7 between draws;
-    // every draw binds its units again.
+    // program (16 at least, often 32). Uploads bind kUploadUnit between
+    // draws; every draw binds its units again.
     static constexpr uint32_t kMaxSlots = 31;
+    static constexpr GLenum kUploadUnit = GL_TEXTURE7;
     static constexpr GLuint SlotUnit(uint32_t slot) { return slot == 0 ? 0 : slot + 1; }
     // The slots a batch may use: as many as the driver's units hold where
     // each pixel reads only its own; where choosing reads every slot, a few.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/d3d9/dxt.h"
+#include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/format.h"
 #include "platform/d3d9/rects.h"
 #include "platform/d3d9/report.h"
@@ -11,9 +12,6 @@
 namespace d3d9::detail {
 
 namespace {
-
-// Uploads use a unit that drawing never binds, so they leave the stages alone.
-constexpr GLenum kUploadUnit = GL_TEXTURE7;
 
 // Rows of a level as the system copy holds them: 4-byte aligned, one level
 // width long.
@@ -300,7 +298,7 @@ Result ImageStore::CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& sour
         context_->SendDrawsUsing(this);
         Touch();
         Texture();
-        glActiveTexture(kUploadUnit);
+        glActiveTexture(FixedPipeline::kUploadUnit);
         glBindTexture(Target(), texture_);
         SetUnpackRows(l.width, 0, 0);
         glTexSubImage2D(FaceTarget(face), static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
@@ -417,7 +415,7 @@ void ImageStore::SyncToGpu()
         AllocateTexture();
         return;
     }
-    glActiveTexture(kUploadUnit);
+    glActiveTexture(FixedPipeline::kUploadUnit);
     glBindTexture(Target(), texture_);
     for (uint32_t face = 0; face < shape_.faces; ++face) {
         for (uint32_t level = 0; level < shape_.levels; ++level) {
@@ -435,7 +433,7 @@ void ImageStore::AllocateTexture()
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenTextures(1, &texture_);
-    glActiveTexture(kUploadUnit);
+    glActiveTexture(FixedPipeline::kUploadUnit);
     glBindTexture(Target(), texture_);
     glTexParameteri(Target(), GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(Target(), GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(shape_.levels - 1));

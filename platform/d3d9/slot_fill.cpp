@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/image_store.h"
 
 namespace d3d9::detail {
@@ -54,7 +55,7 @@ GLuint SlotFill::For(const SlotKind& kind)
     const unsigned char zeros[64] = {};
     GLuint name = 0;
     glGenTextures(1, &name);
-    glActiveTexture(GL_TEXTURE7);
+    glActiveTexture(FixedPipeline::kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
