@@ -10,20 +10,29 @@
 
 namespace hom {
 
-// Lifted up and left over a dark shadow of itself while wanted.
-class HOMItemFloat : public HOMItemGlow {
+// The body drawn moved, not additively; the item goes over to another
+// highlight only once it is back at rest, so the picture never jumps.
+class HOMItemGlowMove : public HOMItemGlow {
 public:
     using HOMItemGlow::HOMItemGlow;
+    bool IsAdditive() const override { return false; }
+    bool AcceptsHandoverFrom(const ItemHighlight*) const override { return IsAtRest(); }
+    bool CanHandOverTo(const ItemHighlight*) const override { return IsAtRest(); }
+    virtual bool IsAtRest() const = 0;
+};
+
+// Lifted up and left over a dark shadow of itself while wanted.
+class HOMItemFloat : public HOMItemGlowMove {
+public:
+    using HOMItemGlowMove::HOMItemGlowMove;
     void TurnOn() override;
     void TurnOff() override { target = false; }
     void Tick(float dt) override;
     bool RenderUnder(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool RenderOver(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
-    bool IsAdditive() const override { return false; }
     bool GetLiftOffset(math::Vec2& out) const override;
-    // Another object takes over only once the item has nearly sunk back.
-    bool AcceptsHandoverFrom(const ItemHighlight*) const override { return level < kRestLevel; }
-    bool CanHandOverTo(const ItemHighlight*) const override { return level < kRestLevel; }
+    // Once the item has nearly sunk back.
+    bool IsAtRest() const override { return level < kRestLevel; }
 
     static constexpr float kRestLevel = 0.05f;
     math::Vec2 liftPixels{-5.0f, -5.0f};
@@ -34,17 +43,15 @@ public:
     bool target = false;
 };
 
-class HOMItemThrob : public HOMItemGlow {
+class HOMItemThrob : public HOMItemGlowMove {
 public:
-    using HOMItemGlow::HOMItemGlow;
+    using HOMItemGlowMove::HOMItemGlowMove;
     void TurnOn() override;
     void Tick(float dt) override;
     bool RenderUnder(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool RenderOver(const math::Vec2&, const math::Vec2&, float) override { return true; }
     uint32_t GetColour() const override;
-    bool IsAdditive() const override { return false; }
-    bool AcceptsHandoverFrom(const ItemHighlight*) const override { return level < HOMItemFloat::kRestLevel; }
-    bool CanHandOverTo(const ItemHighlight*) const override { return level < HOMItemFloat::kRestLevel; }
+    bool IsAtRest() const override { return level < HOMItemFloat::kRestLevel; }
 
     float level = 0.0f;
     float speed = 3.0f;
@@ -53,24 +60,21 @@ public:
 };
 
 // Parameter amplitude (pixels),speed (cycles per second, 0 .. kMaxSpeed).
-class HOMItemBobbing : public HOMItemGlow {
+class HOMItemBobbing : public HOMItemGlowMove {
 public:
     // Faster than this the bobbing is a blur at any frame rate.
     static constexpr float kMaxSpeed = 10.0f;
 
-    using HOMItemGlow::HOMItemGlow;
+    using HOMItemGlowMove::HOMItemGlowMove;
     void Init() override;
     void TurnOn() override;
     void Tick(float dt) override;
     bool RenderUnder(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool RenderOver(const math::Vec2&, const math::Vec2&, float) override { return true; }
-    bool IsAdditive() const override { return false; }
-    bool AcceptsHandoverFrom(const ItemHighlight*) const override { return IsAtRest(); }
-    bool CanHandOverTo(const ItemHighlight*) const override { return IsAtRest(); }
     // Screen fractions downwards.
     float GetBobOffset() const;
     // At the top, the bottom or the middle of a cycle.
-    bool IsAtRest() const;
+    bool IsAtRest() const override;
 
     float phase = 0.0f;
     float amplitude = 8.0f;
