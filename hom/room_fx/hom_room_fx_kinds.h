@@ -20,33 +20,35 @@ namespace hom {
 struct ItemInfo;
 struct SnowInfo;
 
-// "lightscene[sprite[item]]": a light follows the mouse; tied to an item,
-// it shines only while that item is carried.
-class HOMRoomLightScene : public HOMRoomFX {
+// A scene of lights with one light of the sprite of "sprite[item]" that
+// follows the mouse; tied to an item, it shines only while that item is
+// carried.
+template <class Scene, class Light> class HOMRoomLightFX : public HOMRoomFX {
 public:
     using HOMRoomFX::HOMRoomFX;
-    void OnStart() override;
-    void Tick(float dt) override;
-    void Render(const math::Vec2& position, float scale) override;
     const void* GetEffectObject() const override { return scene.get(); }
 
-    std::unique_ptr<vfx::VFXLightScene> scene;
-    vfx::VFXLightObj* light = nullptr;
+    std::unique_ptr<Scene> scene;
+    Light* light = nullptr;
     const ItemInfo* tiedItem = nullptr;
 };
 
-// "lighting[sprite[item]]": as the light scene, on the lighting map.
-class HOMRoomLighting : public HOMRoomFX {
+// "lightscene[sprite[item]]": on the light scene.
+class HOMRoomLightScene : public HOMRoomLightFX<vfx::VFXLightScene, vfx::VFXLightObj> {
 public:
-    using HOMRoomFX::HOMRoomFX;
+    using HOMRoomLightFX::HOMRoomLightFX;
     void OnStart() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& position, float scale) override;
-    const void* GetEffectObject() const override { return scene.get(); }
+};
 
-    std::unique_ptr<vfx::LightingScene> scene;
-    vfx::SceneLight* light = nullptr;
-    const ItemInfo* tiedItem = nullptr;
+// "lighting[sprite[item]]": on the lighting map.
+class HOMRoomLighting : public HOMRoomLightFX<vfx::LightingScene, vfx::SceneLight> {
+public:
+    using HOMRoomLightFX::HOMRoomLightFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
 };
 
 // "snow[row]": snow of that row of the snow table; without one, nothing.
