@@ -9,10 +9,8 @@
 #include "engine/script/state_cache.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/engine_kinds/hom_animsprite_objects.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/items/hom_item_spec.h"
 #include "hom/rooms/hom_layout.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -45,14 +43,6 @@ void ReadAnimSpriteInfo(const luaplus::Value& t, AnimSpriteInfo& out)
 }
 
 HOMItemAnimSprite::~HOMItemAnimSprite() { Clear(); }
-
-void HOMItemAnimSprite::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y,
-                             int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
-}
 
 void HOMItemAnimSprite::Clear()
 {

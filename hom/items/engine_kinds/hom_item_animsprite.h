@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace luaplus {
 class Value;
@@ -54,13 +54,11 @@ struct AnimSpriteInfo {
 // The settings of an anim file's table; missing keys keep their defaults.
 void ReadAnimSpriteInfo(const luaplus::Value& table, AnimSpriteInfo& out);
 
-class HOMItemAnimSprite : public HOMItem {
+class HOMItemAnimSprite : public HOMItemSourced {
 public:
-    using HOMItem::HOMItem;
+    using HOMItemSourced::HOMItemSourced;
     ~HOMItemAnimSprite() override;
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     // Reads "anim/<name>.lua" and spawns the members anew.
     void SetImage(const std::string& name) override;
     void Tick(float dt) override;

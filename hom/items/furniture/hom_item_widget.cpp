@@ -14,8 +14,6 @@
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/items/hom_item_spec.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 
@@ -35,14 +33,6 @@ void HOMItemWidget::DeletePanel()
 {
     delete panel;
     panel = nullptr;
-}
-
-void HOMItemWidget::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
-                         int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 math::Vec2 HOMItemWidget::MousePoint() const

@@ -21,7 +21,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace ui {
 class UIWidget;
@@ -29,13 +29,11 @@ class UIWidget;
 
 namespace hom {
 
-class HOMItemWidget : public HOMItem {
+class HOMItemWidget : public HOMItemSourced {
 public:
-    using HOMItem::HOMItem;
+    using HOMItemSourced::HOMItemSourced;
     ~HOMItemWidget() override;
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     // Forwards the mouse to the panel, then the item's own tick.
     void Tick(float dt) override;
     void PreRender(const math::Vec2& offset, float viewScale) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/math/colour.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_spec.h"
 
 namespace hom {
@@ -63,14 +62,6 @@ std::string LayerName(const std::string& name, const char* suffix)
 }
 
 } // namespace
-
-void HOMItemColorMix::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
-                           int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
-}
 
 void HOMItemColorMix::SetImage(const std::string& spec)
 {

@@ -13,7 +13,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace hom {
 
@@ -41,14 +41,12 @@ private:
     bool dirty_ = true;
 };
 
-class HOMItemColorMix : public HOMItem {
+class HOMItemColorMix : public HOMItemSourced {
 public:
     enum Picture { kBase, kBlue, kGreen, kRed, kPictures };
 
-    using HOMItem::HOMItem;
+    using HOMItemSourced::HOMItemSourced;
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     void Tick(float dt) override;
     void PreRender(const math::Vec2& offset, float scale) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;

@@ -5,7 +5,6 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/item_effect_links.h"
 #include "hom/sys_opt/scene_policy.h"
 
@@ -22,14 +21,6 @@ HOMItemEffect::~HOMItemEffect()
 {
     Subscribe(false);
     DeleteEffect();
-}
-
-void HOMItemEffect::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
-                         int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemEffect::DeleteEffect()

@@ -10,24 +10,20 @@
 #include <cstdint>
 #include <string>
 
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace hom {
 
 class ItemEffect;
 
-class HOMItemEffect : public HOMItem {
+class HOMItemEffect : public HOMItemSourced {
 public:
     // Called once when the effect has finished.
     using FinishedCallback = void (*)(HOMItemEffect* item, void* user);
 
-    explicit HOMItemEffect(HOMRoom* room) : HOMItem(room) {}
+    explicit HOMItemEffect(HOMRoom* room) : HOMItemSourced(room) {}
     ~HOMItemEffect() override;
 
-    // The effect named by the parameter, else the image, else the name;
-    // none while the room test loads rooms without assets.
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     void Tick(float dt) override;
     void PreRender(const math::Vec2& offset, float scale) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;

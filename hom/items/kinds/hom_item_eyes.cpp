@@ -6,22 +6,12 @@
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/eye_minigame_links.h"
 #include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 
 // --- The item ----------------------------------------------------------------------------
-
-void HOMItemEyes::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
-                       int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
-}
 
 void HOMItemEyes::SetImage(const std::string& key)
 {

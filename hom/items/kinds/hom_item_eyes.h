@@ -15,19 +15,17 @@
 #include "engine/num/notify_event.h"
 #include "engine/vfx/eye_behavior.h"
 #include "engine/vfx/eyes.h"
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace hom {
 
 struct EyesFXInfo;
 class HOMMinigameBase;
 
-class HOMItemEyes : public HOMItem {
+class HOMItemEyes : public HOMItemSourced {
 public:
-    using HOMItem::HOMItem;
+    using HOMItemSourced::HOMItemSourced;
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     void Tick(float dt) override;
     void PreRender(const math::Vec2& offset, float scale) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;

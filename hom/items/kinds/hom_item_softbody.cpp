@@ -3,21 +3,10 @@
 #include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/items/hom_item_spec.h"
 #include "hom/tables/effects/softbody_data.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
-
-void HOMItemSoftbody::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y,
-                           int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)
-{
-    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (RoomTestLoadsNoAssets)
-        return;
-    SetImage(SourceName(itemParam, itemImage, itemName));
-}
 
 void HOMItemSoftbody::SetImage(const std::string& name)
 {

@@ -12,18 +12,16 @@
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 #include "engine/vfx/softbody/soft_body.h"
-#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_sourced.h"
 
 namespace hom {
 
 struct SoftbodyInfo;
 
-class HOMItemSoftbody : public HOMItem {
+class HOMItemSoftbody : public HOMItemSourced {
 public:
-    explicit HOMItemSoftbody(HOMRoom* room) : HOMItem(room) {}
+    explicit HOMItemSoftbody(HOMRoom* room) : HOMItemSourced(room) {}
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     // The body steps unless the item is paused.
     void Tick(float dt) override;
     void RenderDebugInfo(const math::Vec2& offset, float scale, bool detailed) override;
