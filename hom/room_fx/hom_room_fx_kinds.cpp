@@ -72,7 +72,7 @@ void RoomItemsBox(const HOMRoom& room, math::Vec2& origin, math::Vec2& size)
     size = high - low;
 }
 
-void HOMRoomLightScene::OnStart()
+template <> void HOMRoomLightScene::OnStart()
 {
     scene = vfx::CreateLightScene(static_cast<int32_t>(vfx::DefaultLightSceneMode()));
     if (!scene) {
@@ -83,7 +83,7 @@ void HOMRoomLightScene::OnStart()
     light = scene->AddLight(LightSprite(params, "room light scene", tiedItem), MousePosition(), 0xFFFFFFFFu);
 }
 
-void HOMRoomLightScene::Tick(float dt)
+template <> void HOMRoomLightScene::Tick(float dt)
 {
     if (!scene)
         return;
@@ -94,13 +94,13 @@ void HOMRoomLightScene::Tick(float dt)
     scene->Update(dt);
 }
 
-void HOMRoomLightScene::Render(const math::Vec2& position, float scale)
+template <> void HOMRoomLightScene::Render(const math::Vec2& position, float scale)
 {
     if (scene)
         scene->Render(position, scale);
 }
 
-void HOMRoomLighting::OnStart()
+template <> void HOMRoomLighting::OnStart()
 {
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     scene = std::make_unique<vfx::LightingScene>();
@@ -109,7 +109,7 @@ void HOMRoomLighting::OnStart()
     light = scene->AddLight(LightSprite(params, "room lighting", tiedItem), MousePosition(), 0xFFFFFFFFu, true);
 }
 
-void HOMRoomLighting::Tick(float /*dt*/)
+template <> void HOMRoomLighting::Tick(float /*dt*/)
 {
     if (!light)
         return;
@@ -117,7 +117,7 @@ void HOMRoomLighting::Tick(float /*dt*/)
     light->enabled = LightShines(tiedItem);
 }
 
-void HOMRoomLighting::Render(const math::Vec2& position, float scale)
+template <> void HOMRoomLighting::Render(const math::Vec2& position, float scale)
 {
     scene->DrawLights(position, scale);
     scene->Composite();

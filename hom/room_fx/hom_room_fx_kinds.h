@@ -20,12 +20,16 @@ namespace hom {
 struct ItemInfo;
 struct SnowInfo;
 
-// A scene of lights with one light of the sprite of "sprite[item]" that
-// follows the mouse; tied to an item, it shines only while that item is
-// carried.
+// "lightscene[sprite[item]]" on the light scene and "lighting[sprite[item]]"
+// on the lighting map: a light follows the mouse; tied to an item, it
+// shines only while that item is carried. Each scene starts, ticks and
+// draws in its own way (the specialisations in hom_room_fx_kinds.cpp).
 template <class Scene, class Light> class HOMRoomLightFX : public HOMRoomFX {
 public:
     using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
     const void* GetEffectObject() const override { return scene.get(); }
 
     std::unique_ptr<Scene> scene;
@@ -33,23 +37,15 @@ public:
     const ItemInfo* tiedItem = nullptr;
 };
 
-// "lightscene[sprite[item]]": on the light scene.
-class HOMRoomLightScene : public HOMRoomLightFX<vfx::VFXLightScene, vfx::VFXLightObj> {
-public:
-    using HOMRoomLightFX::HOMRoomLightFX;
-    void OnStart() override;
-    void Tick(float dt) override;
-    void Render(const math::Vec2& position, float scale) override;
-};
+using HOMRoomLightScene = HOMRoomLightFX<vfx::VFXLightScene, vfx::VFXLightObj>;
+using HOMRoomLighting = HOMRoomLightFX<vfx::LightingScene, vfx::SceneLight>;
 
-// "lighting[sprite[item]]": on the lighting map.
-class HOMRoomLighting : public HOMRoomLightFX<vfx::LightingScene, vfx::SceneLight> {
-public:
-    using HOMRoomLightFX::HOMRoomLightFX;
-    void OnStart() override;
-    void Tick(float dt) override;
-    void Render(const math::Vec2& position, float scale) override;
-};
+template <> void HOMRoomLightScene::OnStart();
+template <> void HOMRoomLightScene::Tick(float dt);
+template <> void HOMRoomLightScene::Render(const math::Vec2& position, float scale);
+template <> void HOMRoomLighting::OnStart();
+template <> void HOMRoomLighting::Tick(float dt);
+template <> void HOMRoomLighting::Render(const math::Vec2& position, float scale);
 
 // "snow[row]": snow of that row of the snow table; without one, nothing.
 class HOMRoomSnowFX : public HOMRoomFX {
