@@ -329,4 +329,15 @@ private:
 // state's (hom_item_render.cpp).
 void GetRoomView(const ItemRoom& room, float& zoom, math::Vec2& scroll);
 
+// The base of the kinds that load what they show through SetImage, named
+// by the item's source (the parameter, else the image, else the name),
+// once the item is initialised; nothing loads while the room test loads
+// rooms without assets (hom_item_life.cpp).
+class HOMItemSourced : public HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
+              int32_t layer, const std::string& param) override;
+};
+
 } // namespace hom

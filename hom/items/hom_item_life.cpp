@@ -13,8 +13,10 @@
 #include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/core/hom_action.h"
 #include "hom/actions/core/hom_action_factory.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/items/hom_anim_sync_set.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
@@ -73,6 +75,14 @@ void HOMItem::Init(const std::string& itemName, const std::string& itemImage, in
     lastVisible = IsVisible();
     lastActive = Active;
     initialising = wasInitialising;
+}
+
+void HOMItemSourced::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
+                          int32_t h, int32_t itemLayer, const std::string& itemParam)
+{
+    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
+    if (!RoomTestLoadsNoAssets)
+        SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItem::ReadRecordFlags()

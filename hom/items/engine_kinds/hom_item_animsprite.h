@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace luaplus {
 class Value;

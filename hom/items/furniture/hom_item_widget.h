@@ -21,7 +21,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace ui {
 class UIWidget;

@@ -13,7 +13,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

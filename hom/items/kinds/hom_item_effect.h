@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

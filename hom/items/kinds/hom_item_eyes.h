@@ -15,7 +15,7 @@
 #include "engine/num/notify_event.h"
 #include "engine/vfx/eye_behavior.h"
 #include "engine/vfx/eyes.h"
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

@@ -12,7 +12,7 @@
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 #include "engine/vfx/softbody/soft_body.h"
-#include "hom/items/hom_item_sourced.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 
