@@ -11,12 +11,10 @@
 
 namespace hom {
 
-class HOMItemGraphFX : public HOMItem {
+class HOMItemGraphFX : public HOMItemSourced {
 public:
-    explicit HOMItemGraphFX(HOMRoom* room) : HOMItem(room) {}
+    explicit HOMItemGraphFX(HOMRoom* room) : HOMItemSourced(room) {}
 
-    void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
-              int32_t layer, const std::string& param) override;
     // Loads the set file of that path.
     void SetImage(const std::string& name) override;
     void Tick(float dt) override;

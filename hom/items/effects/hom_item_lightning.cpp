@@ -6,8 +6,8 @@
 #include "engine/math/random.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
-#include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace hom {
@@ -153,7 +153,7 @@ void HOMItemLightning::Init(const std::string& itemName, const std::string& item
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (RoomTestLoadsNoAssets)
         return;
-    SetImage(EffectFileName(itemParam, itemImage, itemName));
+    SetImage(SourceName(itemParam, itemImage, itemName));
     wasVisible = IsVisible();
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/num/param_set.h"
 #include "engine/util/data_bounds.h"
-#include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/warm_up.h"
 
@@ -30,7 +30,7 @@ void HOMItemSmoke::Init(const std::string& itemName, const std::string& itemImag
     const num::ParamSet properties = Properties(*this);
     ClickThru = properties.GetFlag("ClickThru", false);
     Persistent = properties.GetFlag("Persistent", false);
-    SetImage(EffectFileName(itemParam, itemImage, itemName));
+    SetImage(SourceName(itemParam, itemImage, itemName));
 }
 
 void HOMItemSmoke::SetImage(const std::string& name)
