@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/util/tokenizer.h"
-#include "engine/vfx/render_target_quad.h"
 #include "hom/overlays/anim/hom_cuberot_overlayanim.h"
 #include "hom/overlays/anim/hom_minigame_overlayanim.h"
 #include "hom/overlays/anim/hom_minigame_overlayanim_pageflip.h"
@@ -88,13 +86,6 @@ void HOMOverlayAnim::CloseOverlay()
 {
     if (overlay)
         overlay->closed = true;
-}
-
-void ScreenImageSize(uint32_t& width, uint32_t& height)
-{
-    const Graphics* graphics = Graphics::Get();
-    width = vfx::RenderTargetSide(graphics ? graphics->width : 0.0);
-    height = vfx::RenderTargetSide(graphics ? graphics->height : 0.0);
 }
 
 HOMOverlayAnimFactory& HOMOverlayAnimFactory::Get()

@@ -67,8 +67,4 @@ public:
     HOMOverlayAnim* Make(const std::string& text, HOMOverlay* overlay) const;
 };
 
-// Image sides for a capture of the whole screen: its pixel sizes rounded up
-// to powers of two.
-void ScreenImageSize(uint32_t& width, uint32_t& height);
-
 } // namespace hom
