@@ -28,16 +28,11 @@ bool HOMScreenCapture::Acquire(uint32_t bits, const char* function, int32_t line
     const Graphics* graphics = Graphics::Get();
     width = vfx::RenderTargetSide(graphics ? graphics->width : 0.0);
     height = vfx::RenderTargetSide(graphics ? graphics->height : 0.0);
-    image = Graphics::AcquireCacheImage(width, height, bits, __FILE__, function, line);
+    image.reset(Graphics::AcquireCacheImage(width, height, bits, __FILE__, function, line));
     return image != nullptr;
 }
 
-void HOMScreenCapture::Free()
-{
-    if (image)
-        Graphics::FreeCacheImage(image);
-    image = nullptr;
-}
+void HOMScreenCapture::ToPool::operator()(ImageCache* image) const { Graphics::FreeCacheImage(image); }
 
 void HOMScreenCapture::Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const
 {
@@ -89,7 +84,7 @@ void HOMOverlayZoomFade::Tick(float dt)
         return;
     if (capture.image->valid && !overlay->IsSceneDirty())
         return;
-    CaptureInto(capture.image, [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
+    CaptureInto(capture.image.get(), [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
 }
 
 void HOMOverlayZoomFade::Render(const math::Vec2& offset, float zoom)
@@ -125,7 +120,7 @@ void HOMOverlayStateFade::Start()
     if (!gameflow::GameFlowManager::Get().GetCurrentState())
         return;
     ShowInterface(true);
-    if (CaptureInto(capture.image, [] { RenderCurrentScene(); }))
+    if (CaptureInto(capture.image.get(), [] { RenderCurrentScene(); }))
         ShowInterface(fromTo.y < fromTo.x);
 }
 
@@ -162,7 +157,7 @@ void HOMOverlayCrossfade::Start()
     }
     ShowInterface(true);
     overlay->visible = false;
-    CaptureInto(screenPicture.image, [] { RenderCurrentScene(); });
+    CaptureInto(screenPicture.image.get(), [] { RenderCurrentScene(); });
     overlay->visible = true;
 }
 
@@ -178,7 +173,7 @@ void HOMOverlayCrossfade::Tick(float dt)
         return;
     }
     if (overlayPicture.image)
-        CaptureInto(overlayPicture.image, [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
+        CaptureInto(overlayPicture.image.get(), [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
 }
 
 void HOMOverlayCrossfade::Render(const math::Vec2& offset, float zoom)

@@ -7,6 +7,7 @@
 // (cross-fade). Without a picture they end at their first tick; a closing
 // one still closes its overlay.
 #include <cstdint>
+#include <memory>
 
 #include "hom/overlays/anim/hom_overlay_anim.h"
 
@@ -17,20 +18,19 @@ namespace hom {
 // given back to the pool when it goes.
 class HOMScreenCapture {
 public:
-    HOMScreenCapture() = default;
-    ~HOMScreenCapture() { Free(); }
-    HOMScreenCapture(const HOMScreenCapture&) = delete;
-    HOMScreenCapture& operator=(const HOMScreenCapture&) = delete;
+    struct ToPool {
+        void operator()(ImageCache* image) const;
+    };
 
     // Takes a picture of that depth unless one is held; false when the pool
     // has none.
     bool Acquire(uint32_t bits, const char* function, int32_t line);
-    void Free();
+    void Free() { image.reset(); }
     // The screen's share of the picture at the position and size, white
     // with the alpha; nothing unless it holds a finished picture.
     void Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const;
 
-    ImageCache* image = nullptr;
+    std::unique_ptr<ImageCache, ToPool> image;
     uint32_t width = 0;
     uint32_t height = 0;
 };
