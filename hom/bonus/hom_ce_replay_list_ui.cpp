@@ -5,6 +5,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
 #include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/bonus_entry_list.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 
@@ -13,9 +14,8 @@ namespace hom {
 template <typename Info> void HOMCEReplayListUI<Info>::OnLoaded(ui::UIWidget* root)
 {
     list = root ? static_cast<ui::UIScrollList*>(root->FindChildOfKind(kListName, ui::UIScrollList::kKind)) : nullptr;
+    BindEntryList<Info>(list, this);
     if (list) {
-        list->SetItemCallback(ui::UIScrollList::kSelect, &OnSelect, this);
-        list->SetItemCallback(ui::UIScrollList::kFill, &OnFill, this);
         list->SetCompare(&CompareOrder, nullptr);
         list->SetFlag(ui::UIScrollList::kCanSort);
     }
@@ -79,18 +79,6 @@ template <typename Info> void HOMCEReplayListUI<Info>::OnItemClicked(Info* entry
     ReplayStarted() = true;
     if (list)
         savedScroll = list->ScrollPosition();
-}
-
-template <typename Info>
-void HOMCEReplayListUI<Info>::OnFill(ui::UIScrollList*, ui::UIWidget* slot, void* value, void* self)
-{
-    static_cast<HOMCEReplayListUI*>(self)->FillItem(slot, static_cast<Info*>(value));
-}
-
-template <typename Info>
-void HOMCEReplayListUI<Info>::OnSelect(ui::UIScrollList*, ui::UIWidget*, void* value, void* self)
-{
-    static_cast<HOMCEReplayListUI*>(self)->OnItemClicked(static_cast<Info*>(value));
 }
 
 template <typename Info> bool HOMCEReplayListUI<Info>::CompareOrder(void* a, void* b, void*)

@@ -60,8 +60,6 @@ protected:
     virtual void CollectEntries(std::vector<Info*>& out) = 0;
 
 private:
-    static void OnFill(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
-    static void OnSelect(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
     // Later order indices after earlier ones.
     static bool CompareOrder(void* a, void* b, void* user);
 };
