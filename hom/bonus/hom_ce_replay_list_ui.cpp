@@ -6,6 +6,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/bonus_entry_list.h"
+#include "hom/bonus/bonus_replay.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 
@@ -79,6 +80,14 @@ template <typename Info> void HOMCEReplayListUI<Info>::OnItemClicked(Info* entry
     ReplayStarted() = true;
     if (list)
         savedScroll = list->ScrollPosition();
+}
+
+template <typename Info> void HOMCEReplayListUI<Info>::Play(Info* entry)
+{
+    HOMGameState* replay = ReplayState();
+    if (!replay || !entry)
+        return;
+    StartReplay(*replay, entry->name);
 }
 
 template <typename Info> bool HOMCEReplayListUI<Info>::CompareOrder(void* a, void* b, void*)
