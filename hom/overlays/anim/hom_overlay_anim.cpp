@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/util/tokenizer.h"
 #include "hom/overlays/anim/hom_cuberot_overlayanim.h"
@@ -69,6 +70,8 @@ bool HOMOverlayAnim::Advance(float dt)
 }
 
 void HOMOverlayAnim::Tick(float dt) { Advance(dt); }
+
+void ToRenderTargetPool::operator()(ImageCache* image) const { Graphics::FreeCacheImage(image); }
 
 bool HOMOverlayAnim::CaptureInto(ImageCache* image, const std::function<void()>& draw)
 {

@@ -7,6 +7,7 @@
 // itself while one is attached and is not capturing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/counter.h"
@@ -18,6 +19,13 @@ class ImageCache;
 namespace hom {
 
 class HOMOverlay;
+
+// A render target from the renderer's pool that the animations draw their
+// overlay into, given back to the pool when it goes.
+struct ToRenderTargetPool {
+    void operator()(ImageCache* image) const;
+};
+using PooledImage = std::unique_ptr<ImageCache, ToRenderTargetPool>;
 
 class HOMOverlayAnim {
 public:

@@ -32,8 +32,6 @@ bool HOMScreenCapture::Acquire(uint32_t bits, const char* function, int32_t line
     return image != nullptr;
 }
 
-void HOMScreenCapture::ToPool::operator()(ImageCache* image) const { Graphics::FreeCacheImage(image); }
-
 void HOMScreenCapture::Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const
 {
     const Graphics* graphics = Graphics::Get();

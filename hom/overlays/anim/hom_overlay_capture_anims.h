@@ -7,7 +7,6 @@
 // (cross-fade). Without a picture they end at their first tick; a closing
 // one still closes its overlay.
 #include <cstdint>
-#include <memory>
 
 #include "hom/overlays/anim/hom_overlay_anim.h"
 
@@ -18,10 +17,6 @@ namespace hom {
 // given back to the pool when it goes.
 class HOMScreenCapture {
 public:
-    struct ToPool {
-        void operator()(ImageCache* image) const;
-    };
-
     // Takes a picture of that depth unless one is held; false when the pool
     // has none.
     bool Acquire(uint32_t bits, const char* function, int32_t line);
@@ -30,7 +25,7 @@ public:
     // with the alpha; nothing unless it holds a finished picture.
     void Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const;
 
-    std::unique_ptr<ImageCache, ToPool> image;
+    PooledImage image;
     uint32_t width = 0;
     uint32_t height = 0;
 };
