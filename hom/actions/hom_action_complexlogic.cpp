@@ -158,10 +158,8 @@ void HOMActionComplexLogic::Execute()
     done = true;
     if (!HasVar1(*row, " Complex logic must have VAR1 set!!"))
         return;
-    if (row->Var2.empty() && row->Var3.empty()) {
-        ReportRow(*row, " Complex logic must have at least VAR2 or VAR3 set!!");
+    if (Refused(row->Var2.empty() && row->Var3.empty(), *row, " Complex logic must have at least VAR2 or VAR3 set!!"))
         return;
-    }
     const bool holds = Evaluate(row->Var1, room);
     const std::string& set = holds ? row->Var2 : row->Var3;
     if (set.empty() || RunOutcomeSet(item, room, set))

@@ -12,6 +12,28 @@ namespace hom {
 
 class HOMGameState;
 
+// The first replay state of its kind constructed, which the kind's list
+// uses, until it goes.
+template <typename State> class ReplayRegistration {
+public:
+    static State* Registered() { return static_cast<State*>(first); }
+
+protected:
+    ReplayRegistration()
+    {
+        if (!first)
+            first = this;
+    }
+    ~ReplayRegistration()
+    {
+        if (first == this)
+            first = nullptr;
+    }
+
+private:
+    static inline ReplayRegistration* first = nullptr;
+};
+
 // The replay state enters with the entry's name as its pending room. The
 // active hidden-object state, when it is the game flow's current state,
 // switches to it at its next tick through its own transition (closing its

@@ -3,6 +3,7 @@
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/ui_widget.h"
 #include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/bonus_entry_list.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/sys_opt/input_policy.h"
 
@@ -28,21 +29,8 @@ ui::UIScrollList* FindList(ui::UIWidget* root)
 void HOMCEConceptArtUI::OnLoaded(ui::UIWidget* root)
 {
     list = FindList(root);
-    if (list) {
-        list->SetItemCallback(ui::UIScrollList::kFill, &OnFill, this);
-        list->SetItemCallback(ui::UIScrollList::kSelect, &OnSelect, this);
-    }
+    BindEntryList<ConceptArtInfo>(list, this);
     BonusContentEnumerator::Get().SetKindEnabled(kBonusConceptArt, true);
-}
-
-void HOMCEConceptArtUI::OnFill(ui::UIScrollList*, ui::UIWidget* slot, void* value, void* self)
-{
-    static_cast<HOMCEConceptArtUI*>(self)->FillItem(slot, static_cast<ConceptArtInfo*>(value));
-}
-
-void HOMCEConceptArtUI::OnSelect(ui::UIScrollList*, ui::UIWidget*, void* value, void* self)
-{
-    static_cast<HOMCEConceptArtUI*>(self)->OnItemClicked(static_cast<ConceptArtInfo*>(value));
 }
 
 bool HOMCEConceptArtUI::OnShow(const std::string& /*text*/, void* /*object*/)
@@ -55,14 +43,7 @@ bool HOMCEConceptArtUI::OnShow(const std::string& /*text*/, void* /*object*/)
     for (ConceptArtInfo* entry : ConceptArtData::Get().GetAll())
         if (IsAccessible(entry) || !entry->iconLocked.empty())
             list->AddItem(entry, -1, false);
-    if (list->ItemCount() > 0) {
-        list->ScrollTo(0, false);
-        return true;
-    }
-    if (ShowEmptyMessage(kBonusConceptArt))
-        return false;
-    list->SetVertPosition(0.0f, false);
-    return true;
+    return OpensFilled(*list, kBonusConceptArt);
 }
 
 void HOMCEConceptArtUI::FillItem(ui::UIWidget* itemWidget, ConceptArtInfo* entry)
@@ -89,13 +70,7 @@ void HOMCEConceptArtUI::OnItemClicked(ConceptArtInfo* entry)
 void HOMCEConceptArtPopupUI::OnLoaded(ui::UIWidget* root)
 {
     list = FindList(root);
-    if (list)
-        list->SetItemCallback(ui::UIScrollList::kFill, &OnFill, this);
-}
-
-void HOMCEConceptArtPopupUI::OnFill(ui::UIScrollList*, ui::UIWidget* slot, void* value, void* self)
-{
-    static_cast<HOMCEConceptArtPopupUI*>(self)->FillItem(slot, static_cast<ConceptArtInfo*>(value));
+    BindEntryList<ConceptArtInfo>(list, this);
 }
 
 bool HOMCEConceptArtPopupUI::OnShow(const std::string& /*text*/, void* object)

@@ -34,10 +34,6 @@ public:
     void OnItemClicked(ConceptArtInfo* entry);
 
     ui::UIScrollList* list = nullptr;
-
-private:
-    static void OnFill(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
-    static void OnSelect(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
 };
 
 class HOMCEConceptArtPopupUI : public HOMCEPopupBase {
@@ -53,9 +49,6 @@ public:
     void FillItem(ui::UIWidget* itemWidget, ConceptArtInfo* entry);
 
     ui::UIScrollList* list = nullptr;
-
-private:
-    static void OnFill(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
 };
 
 } // namespace hom

@@ -2,7 +2,6 @@
 
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "hom/bonus/bonus_content_enumerator.h"
-#include "hom/bonus/bonus_replay.h"
 #include "hom/bonus/hom_ce_currency.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
 
@@ -29,6 +28,8 @@ void HOMCECutsceneListUI::OnTableReloading(CutsceneData*, void* self, void*)
 
 int32_t HOMCECutsceneListUI::KindId() const { return kBonusCutscenes; }
 
+HOMGameState* HOMCECutsceneListUI::ReplayState() const { return HOMCECutsceneState::Registered(); }
+
 bool& HOMCECutsceneListUI::ReplayStarted() { return g_bonusCutsceneReplayStarted; }
 
 void HOMCECutsceneListUI::CollectEntries(std::vector<CutsceneInfo*>& out)
@@ -42,14 +43,6 @@ bool HOMCECutsceneListUI::IsAccessible(const CutsceneInfo* entry)
     if (!entry)
         return false;
     return cheat || CutsceneData::IsUnlocked(entry) || HOMCECurrencyManager::Get().IsPurchased(entry, true);
-}
-
-void HOMCECutsceneListUI::PlayCutscene(CutsceneInfo* entry)
-{
-    HOMCECutsceneState* replay = HOMCECutsceneState::Registered();
-    if (!replay || !entry)
-        return;
-    StartReplay(*replay, entry->name);
 }
 
 } // namespace hom

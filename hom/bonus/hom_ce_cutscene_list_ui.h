@@ -22,14 +22,10 @@ public:
 
     std::string GetName() const override { return kName; }
     bool IsAccessible(const CutsceneInfo* entry) override;
-    void Play(CutsceneInfo* entry) override { PlayCutscene(entry); }
-
-    // The registered cutscene replay state plays the entry's story
-    // (StartReplay); nothing without a registered replay state.
-    virtual void PlayCutscene(CutsceneInfo* entry);
 
 protected:
     int32_t KindId() const override;
+    HOMGameState* ReplayState() const override;
     bool& ReplayStarted() override;
     void CollectEntries(std::vector<CutsceneInfo*>& out) override;
 

@@ -1,31 +1,8 @@
 #include "hom/bonus/hom_ce_cutscene_state.h"
 
-#include "hom/bonus/bonus_replay.h"
 #include "hom/stories/hom_story.h"
 
 namespace hom {
-
-namespace {
-
-HOMCECutsceneState* g_registered = nullptr;
-
-} // namespace
-
-HOMCECutsceneState* HOMCECutsceneState::Registered() { return g_registered; }
-
-HOMCECutsceneState::HOMCECutsceneState(const std::string& stateName, camera::FbCamera* camera,
-                                       const std::string& file)
-    : HOMCutsceneState(stateName, camera, file)
-{
-    if (!g_registered)
-        g_registered = this;
-}
-
-HOMCECutsceneState::~HOMCECutsceneState()
-{
-    if (g_registered == this)
-        g_registered = nullptr;
-}
 
 void HOMCECutsceneState::OnEnter()
 {

@@ -8,21 +8,18 @@
 // Main thread only.
 #include <string>
 
+#include "hom/bonus/bonus_replay.h"
 #include "hom/game_state/hom_cutscene_state.h"
 
 namespace hom {
 
-class HOMCECutsceneState : public HOMCutsceneState {
+class HOMCECutsceneState : public HOMCutsceneState, public ReplayRegistration<HOMCECutsceneState> {
 public:
     static constexpr const char* kStateName = "ce_cutscene";
     static constexpr const char* kLayout = "ui/ce_cutscene.ui";
     static constexpr const char* kTransition = "fade";
 
-    // The replay state the cutscene list uses; null before one is made.
-    static HOMCECutsceneState* Registered();
-
-    HOMCECutsceneState(const std::string& stateName, camera::FbCamera* camera, const std::string& file);
-    ~HOMCECutsceneState() override;
+    using HOMCutsceneState::HOMCutsceneState;
 
     std::string GetName() const override { return stateName; }
     void OnEnter() override;

@@ -1,7 +1,6 @@
 #include "hom/bonus/hom_ce_minigame_list_ui.h"
 
 #include "hom/bonus/bonus_content_enumerator.h"
-#include "hom/bonus/bonus_replay.h"
 #include "hom/bonus/hom_ce_currency.h"
 #include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/save/hom_game_rms.h"
@@ -10,6 +9,8 @@
 namespace hom {
 
 int32_t HOMCEMinigameListUI::KindId() const { return kBonusMinigames; }
+
+HOMGameState* HOMCEMinigameListUI::ReplayState() const { return HOMCEMinigameState::Registered(); }
 
 bool& HOMCEMinigameListUI::ReplayStarted() { return g_bonusMinigameReplayStarted; }
 
@@ -36,14 +37,6 @@ bool HOMCEMinigameListUI::IsAccessible(const MinigameReplayInfo* entry)
     if (!row->CompletedKeyword.empty() && store->TestKeywords(row->CompletedKeyword, false, nullptr))
         return true;
     return HOMCECurrencyManager::Get().IsPurchased(entry, true);
-}
-
-void HOMCEMinigameListUI::PlayMinigame(MinigameReplayInfo* entry)
-{
-    HOMCEMinigameState* replay = HOMCEMinigameState::Registered();
-    if (!replay || !entry)
-        return;
-    StartReplay(*replay, entry->name);
 }
 
 } // namespace hom

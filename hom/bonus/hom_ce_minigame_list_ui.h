@@ -21,13 +21,10 @@ public:
     // False without a save store, or when the minigame table has no row
     // of the entry's name.
     bool IsAccessible(const MinigameReplayInfo* entry) override;
-    void Play(MinigameReplayInfo* entry) override { PlayMinigame(entry); }
-
-    // As the cutscene list's replay, with the minigame replay state.
-    virtual void PlayMinigame(MinigameReplayInfo* entry);
 
 protected:
     int32_t KindId() const override;
+    HOMGameState* ReplayState() const override;
     bool& ReplayStarted() override;
     void CollectEntries(std::vector<MinigameReplayInfo*>& out) override;
 };

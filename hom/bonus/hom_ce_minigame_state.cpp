@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kOpenAnimation = "none";
 constexpr const char* kCloseAnimation = "gameend";
 
-HOMCEMinigameState* g_registered = nullptr;
-
 Achievements* AppAchievements()
 {
     GameApp* app = GameApp::Get();
@@ -31,22 +29,6 @@ Achievements* AppAchievements()
 }
 
 } // namespace
-
-HOMCEMinigameState* HOMCEMinigameState::Registered() { return g_registered; }
-
-HOMCEMinigameState::HOMCEMinigameState(const std::string& stateName, camera::FbCamera* camera,
-                                       const std::string& file)
-    : HOMGameState(stateName, camera, file)
-{
-    if (!g_registered)
-        g_registered = this;
-}
-
-HOMCEMinigameState::~HOMCEMinigameState()
-{
-    if (g_registered == this)
-        g_registered = nullptr;
-}
 
 void HOMCEMinigameState::OnEnter()
 {

@@ -14,13 +14,14 @@
 #include <cstdint>
 #include <string>
 
+#include "hom/bonus/bonus_replay.h"
 #include "hom/game_state/hom_game_state.h"
 
 namespace hom {
 
 struct MinigameReplayInfo;
 
-class HOMCEMinigameState : public HOMGameState {
+class HOMCEMinigameState : public HOMGameState, public ReplayRegistration<HOMCEMinigameState> {
 public:
     static constexpr const char* kStateName = "ce_minigame";
     static constexpr const char* kLayout = "ui/game_screen.ui";
@@ -38,11 +39,7 @@ public:
     };
     static constexpr int32_t kNotSaved = -1;
 
-    // The replay state the minigame list uses; null before one is made.
-    static HOMCEMinigameState* Registered();
-
-    HOMCEMinigameState(const std::string& stateName, camera::FbCamera* camera, const std::string& file);
-    ~HOMCEMinigameState() override;
+    using HOMGameState::HOMGameState;
 
     std::string GetName() const override { return stateName; }
     void OnEnter() override;

@@ -1,6 +1,7 @@
 #include "hom/bonus/hom_ce_popup_base.h"
 
 #include "engine/lang/str_man.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_currency.h"
@@ -44,6 +45,18 @@ bool HOMCEPopupBase::PickEntry(int32_t kindId, CEContentInfo* entry, bool access
     else
         ShowLockedMessage(kindId, entry);
     return false;
+}
+
+bool HOMCEPopupBase::OpensFilled(ui::UIScrollList& list, int32_t kindId)
+{
+    if (list.ItemCount() > 0) {
+        list.ScrollTo(0, false);
+        return true;
+    }
+    if (ShowEmptyMessage(kindId))
+        return false;
+    list.SetVertPosition(0.0f, false);
+    return true;
 }
 
 } // namespace hom

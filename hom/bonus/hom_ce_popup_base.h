@@ -8,6 +8,10 @@
 
 #include "hom/overlays/hom_popup_container.h"
 
+namespace ui {
+class UIScrollList;
+}
+
 namespace hom {
 
 struct CEContentInfo;
@@ -37,6 +41,10 @@ public:
     // offered (an entry for sale, while purchases are enabled) or the
     // locked message shown, and the answer is false.
     bool PickEntry(int32_t kindId, CEContentInfo* entry, bool accessible);
+    // Whether a page of that kind opens over its filled list: one with
+    // entries opens at its first; an empty one shows the empty-list message
+    // instead when there is one, else opens empty.
+    bool OpensFilled(ui::UIScrollList& list, int32_t kindId);
 };
 
 } // namespace hom

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
 #include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/bonus_entry_list.h"
+#include "hom/bonus/bonus_replay.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 
@@ -13,9 +15,8 @@ namespace hom {
 template <typename Info> void HOMCEReplayListUI<Info>::OnLoaded(ui::UIWidget* root)
 {
     list = root ? static_cast<ui::UIScrollList*>(root->FindChildOfKind(kListName, ui::UIScrollList::kKind)) : nullptr;
+    BindEntryList<Info>(list, this);
     if (list) {
-        list->SetItemCallback(ui::UIScrollList::kSelect, &OnSelect, this);
-        list->SetItemCallback(ui::UIScrollList::kFill, &OnFill, this);
         list->SetCompare(&CompareOrder, nullptr);
         list->SetFlag(ui::UIScrollList::kCanSort);
     }
@@ -81,16 +82,12 @@ template <typename Info> void HOMCEReplayListUI<Info>::OnItemClicked(Info* entry
         savedScroll = list->ScrollPosition();
 }
 
-template <typename Info>
-void HOMCEReplayListUI<Info>::OnFill(ui::UIScrollList*, ui::UIWidget* slot, void* value, void* self)
+template <typename Info> void HOMCEReplayListUI<Info>::Play(Info* entry)
 {
-    static_cast<HOMCEReplayListUI*>(self)->FillItem(slot, static_cast<Info*>(value));
-}
-
-template <typename Info>
-void HOMCEReplayListUI<Info>::OnSelect(ui::UIScrollList*, ui::UIWidget*, void* value, void* self)
-{
-    static_cast<HOMCEReplayListUI*>(self)->OnItemClicked(static_cast<Info*>(value));
+    HOMGameState* replay = ReplayState();
+    if (!replay || !entry)
+        return;
+    StartReplay(*replay, entry->name);
 }
 
 template <typename Info> bool HOMCEReplayListUI<Info>::CompareOrder(void* a, void* b, void*)

@@ -20,6 +20,8 @@ class UIScrollList;
 
 namespace hom {
 
+class HOMGameState;
+
 template <typename Info> class HOMCEReplayListUI : public HOMCEPopupBase {
 public:
     static constexpr const char* kListName = "scrolllist";
@@ -38,8 +40,9 @@ public:
     virtual void OnBeforeShow() { ReplayStarted() = false; }
 
     virtual bool IsAccessible(const Info* entry) = 0;
-    // Starts the replay of an accessible entry.
-    virtual void Play(Info* entry) = 0;
+    // The list's replay state plays the entry (StartReplay); nothing
+    // without a registered replay state.
+    void Play(Info* entry);
 
     // The row's icon in its three states and its caption; a locked row has
     // its locked image and no caption.
@@ -54,14 +57,14 @@ public:
 
 protected:
     virtual int32_t KindId() const = 0;
+    // The replay state registered for this list; null before one is made.
+    virtual HOMGameState* ReplayState() const = 0;
     // This list's process-wide replay-started-here flag.
     virtual bool& ReplayStarted() = 0;
     // Every entry of the table, in any order.
     virtual void CollectEntries(std::vector<Info*>& out) = 0;
 
 private:
-    static void OnFill(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
-    static void OnSelect(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
     // Later order indices after earlier ones.
     static bool CompareOrder(void* a, void* b, void* user);
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/bonus_entry_list.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/overlays/hom_popup_manager.h"
 
@@ -40,21 +41,8 @@ void HOMCEWallpapersUI::OnLoaded(ui::UIWidget* root)
 {
     resolutionTag = GetResolutionTag();
     list = static_cast<ui::UIScrollList*>(root->FindChildOfKind("scroll_list", ui::UIScrollList::kKind));
-    if (list) {
-        list->SetItemCallback(ui::UIScrollList::kFill, &OnFill, this);
-        list->SetItemCallback(ui::UIScrollList::kSelect, &OnSelect, this);
-    }
+    BindEntryList<WallpaperInfo>(list, this);
     BonusContentEnumerator::Get().SetKindEnabled(kBonusWallpapers, true);
-}
-
-void HOMCEWallpapersUI::OnFill(ui::UIScrollList*, ui::UIWidget* slot, void* value, void* self)
-{
-    static_cast<HOMCEWallpapersUI*>(self)->FillItem(slot, static_cast<WallpaperInfo*>(value));
-}
-
-void HOMCEWallpapersUI::OnSelect(ui::UIScrollList*, ui::UIWidget*, void* value, void* self)
-{
-    static_cast<HOMCEWallpapersUI*>(self)->OnItemClicked(static_cast<WallpaperInfo*>(value));
 }
 
 bool HOMCEWallpapersUI::OnShow(const std::string& /*text*/, void* /*object*/)
@@ -70,14 +58,7 @@ bool HOMCEWallpapersUI::OnShow(const std::string& /*text*/, void* /*object*/)
         shown->AddItem(entry, -1, false);
         listed.Add(entry->name, entry);
     }
-    if (shown->ItemCount() > 0) {
-        shown->ScrollTo(0, false);
-        return true;
-    }
-    if (ShowEmptyMessage(kBonusWallpapers))
-        return false;
-    shown->SetVertPosition(0.0f, false);
-    return true;
+    return OpensFilled(*shown, kBonusWallpapers);
 }
 
 void HOMCEWallpapersUI::FillItem(ui::UIWidget* itemWidget, WallpaperInfo* entry)

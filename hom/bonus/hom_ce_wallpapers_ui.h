@@ -50,10 +50,6 @@ public:
 protected:
     // The list while the panel that holds it exists.
     ui::UIScrollList* List();
-
-private:
-    static void OnFill(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
-    static void OnSelect(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
 };
 
 class HOMCEWallpaperPopupUI : public HOMCEWallpapersUI {

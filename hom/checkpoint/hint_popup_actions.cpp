@@ -86,14 +86,10 @@ void HOMActionItemHint::Execute()
 void HOMActionShowHint::Execute()
 {
     done = true;
-    if (!item) {
-        ReportRow(*row, " Show hint need a valid item!");
+    if (Refused(!item, *row, " Show hint need a valid item!"))
         return;
-    }
-    if (!room) {
-        ReportRow(*row, " Show hint need a valid room!");
+    if (Refused(!room, *row, " Show hint need a valid room!"))
         return;
-    }
     if (item->info && !item->info->hintID.empty())
         room->ShowMessageKey(item->info->hintID, MessageSeconds(row->Var1), ToIntOrDefault(row->Var2, 0), 0);
 }
@@ -179,10 +175,8 @@ void HOMActionTeleportHint::Execute()
 void HOMActionSetTooltip::Execute()
 {
     done = true;
-    if (!room) {
-        ReportRow(*row, " Set tooltip needs a valid room!");
+    if (Refused(!room, *row, " Set tooltip needs a valid room!"))
         return;
-    }
     if (!HasVar1(*row, " Set tooltip need at least Var1 set!"))
         return;
     if (variant)
@@ -204,10 +198,8 @@ void HOMActionStartPrompt::Execute()
 {
     done = true;
     const std::string& text = row->Var1;
-    if (text.empty()) {
-        ReportRow(*row, " Start Prompt requires at least Var1 set!!");
+    if (Refused(text.empty(), *row, " Start Prompt requires at least Var1 set!!"))
         return;
-    }
     std::string message = text;
     std::string title;
     const size_t open = text.find('[');
@@ -291,10 +283,8 @@ void HOMActionStartGenPopup::Execute()
 void HOMActionRewardPopup::Execute()
 {
     done = true;
-    if (!room) {
-        ReportRow(*row, " Reward popup needs a valid room!");
+    if (Refused(!room, *row, " Reward popup needs a valid room!"))
         return;
-    }
     if (!HasVar1(*row, " Reward popup needs at least Var1 set!"))
         return;
     const int32_t count = ToIntOrDefault(row->Var2, 1);

@@ -87,10 +87,8 @@ void HOMActionAchievementCounter::Execute()
         achievements->DecCounter(row->Var1);
         break;
     case kSet:
-        if (row->Var2.empty()) {
-            ReportRow(*row, " Achievement counter requires counter value in VAR2.");
+        if (Refused(row->Var2.empty(), *row, " Achievement counter requires counter value in VAR2."))
             return;
-        }
         achievements->SetCounter(row->Var1, ToIntOrDefault(row->Var2, 0));
         break;
     default:
@@ -152,10 +150,8 @@ void HOMActionForceTrigger::Execute()
             return;
         }
     }
-    if (!target) {
-        ReportRow(*row, " Force trigger action needs a valid room!!");
+    if (Refused(!target, *row, " Force trigger action needs a valid room!!"))
         return;
-    }
     TriggerActionLinks& triggers = TriggerActionLinks::Current();
     triggers.RequestTest(false);
     triggers.TestCurrent(target, false, true);

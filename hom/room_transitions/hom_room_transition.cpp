@@ -69,6 +69,16 @@ void HOMRoomTransition::OnRelease(Button /*button*/, Pointer /*pointer*/)
 
 void HOMRoomTransition::FinishNow() { EndNow(); }
 
+bool HOMRoomTransition::TickIncoming(float dt)
+{
+    HOMRoomTransition::Tick(dt);
+    if (IsFinished())
+        return false;
+    if (!incoming)
+        FinishNow();
+    return incoming;
+}
+
 HOMRoom* HOMRoomTransition::CurrentRoom() const { return state ? state->ViewRoom() : nullptr; }
 
 bool RoomCapture::Acquire(const char* function, int line)

@@ -43,6 +43,9 @@ public:
     // Both counters set to -1: the half is over.
     void FinishNow();
     bool IsFinished() const { return IsDone(); }
+    // The base tick of a kind whose outgoing half ends at once: ends an
+    // outgoing half; true while the incoming half runs.
+    bool TickIncoming(float dt);
     // The game state's current room; null without one.
     HOMRoom* CurrentRoom() const;
 

@@ -95,14 +95,7 @@ void HOMRoomTransitionSplash::RenderPictureB()
 
 void HOMRoomTransitionInkblot::Tick(float dt)
 {
-    HOMRoomTransition::Tick(dt);
-    if (IsFinished())
-        return;
-    if (!incoming) {
-        FinishNow();
-        return;
-    }
-    if (splash)
+    if (TickIncoming(dt) && splash)
         splash->Update(dt);
 }
 

@@ -39,13 +39,8 @@ HOMGameTransitionPan::HOMGameTransitionPan(const RoomTransitionInfo& data, const
 
 void HOMGameTransitionPan::Tick(float dt)
 {
-    HOMRoomTransition::Tick(dt);
-    if (IsFinished())
+    if (!TickIncoming(dt))
         return;
-    if (!incoming) {
-        FinishNow();
-        return;
-    }
     if (!newRoom.Acquire(__func__, __LINE__)) {
         FinishNow();
         return;
@@ -107,12 +102,7 @@ float HOMGameTransitionNaturalPan::GetProgress() const
     return incoming ? s : 1.0f - s;
 }
 
-void HOMGameTransitionSweep::Tick(float dt)
-{
-    HOMRoomTransition::Tick(dt);
-    if (!incoming)
-        FinishNow();
-}
+void HOMGameTransitionSweep::Tick(float dt) { TickIncoming(dt); }
 
 void HOMGameTransitionSweep::OnFromCompleted()
 {

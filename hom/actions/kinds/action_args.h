@@ -26,15 +26,17 @@ inline void ReportRow(const ActionInfo& row, const char* message)
     LOG_MSG(util::MSG_BADDATA, "action") << row.Name << message;
 }
 
-// False, with the row's name and the message reported (ReportRow), when
-// Var1 is empty.
-inline bool HasVar1(const ActionInfo& row, const char* message)
+// The refusal, with the row's name and the message reported (ReportRow)
+// when the row cannot run; the caller returns on true.
+inline bool Refused(bool refused, const ActionInfo& row, const char* message)
 {
-    if (!row.Var1.empty())
-        return true;
-    ReportRow(row, message);
-    return false;
+    if (refused)
+        ReportRow(row, message);
+    return refused;
 }
+
+// False, with the row's name and the message reported, when Var1 is empty.
+inline bool HasVar1(const ActionInfo& row, const char* message) { return !Refused(row.Var1.empty(), row, message); }
 
 // "name[parameters]", or the name alone when there are none.
 inline std::string WithParameters(const std::string& name, const std::string& parameters)

@@ -15,10 +15,8 @@ void HOMActionSetIndicator::Execute()
     const char* begin = row->Var1.c_str();
     char* end = nullptr;
     const float value = std::strtof(begin, &end);
-    if (end == begin || !std::isfinite(value)) {
-        ReportRow(*row, " Set Indicator needs a number in Var1!");
+    if (Refused(end == begin || !std::isfinite(value), *row, " Set Indicator needs a number in Var1!"))
         return;
-    }
     const bool instant = IsYes(row->Var3);
     if (auto* indicator = dynamic_cast<HOMItemIndicator*>(item))
         indicator->SetValue(value, instant);

@@ -88,23 +88,15 @@ void HOMActionAddInventory::AddNamed(const std::string& itemName)
 
 void HOMActionAddInventory::PickUpItem()
 {
-    if (!item) {
-        ReportRow(*row, " Inv adds need a valid item!");
+    if (Refused(!item, *row, " Inv adds need a valid item!"))
         return;
-    }
-    if (!room) {
-        ReportRow(*row, " Inv adds need a valid room!");
+    if (Refused(!room, *row, " Inv adds need a valid room!"))
         return;
-    }
     const ItemInfo* record = item->info;
-    if (!record) {
-        ReportRow(*row, " Inv adds need valid item data!");
+    if (Refused(!record, *row, " Inv adds need valid item data!"))
         return;
-    }
-    if (!HOMInventory::Current().CanAddMore(record->name)) {
-        ReportRow(*row, " Inv adds can't add this item!");
+    if (Refused(!HOMInventory::Current().CanAddMore(record->name), *row, " Inv adds can't add this item!"))
         return;
-    }
     PlaySound(record, kPickupSound);
     const bool flying = InventoryActionLinks::Current().StartItemTransition(room, item, record->flyInFX);
     if (HOMInventoryPolicy* policy = HOMInventoryPolicy::Get())
@@ -131,10 +123,8 @@ void HOMActionAddInventoryInstant::Execute()
 void HOMActionDelInventory::Execute()
 {
     done = true;
-    if (!item && row->Var1.empty()) {
-        ReportRow(*row, " Inv remove need either a valid item or name in Var1!");
+    if (Refused(!item && row->Var1.empty(), *row, " Inv remove need either a valid item or name in Var1!"))
         return;
-    }
     const std::string itemName = row->Var1.empty() ? item->name : row->Var1;
     HOMInventory& inventory = HOMInventory::Current();
     if (!Holds(inventory, itemName)) {

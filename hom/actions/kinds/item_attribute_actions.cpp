@@ -79,10 +79,8 @@ void HOMActionItemAttribute::StartGlint()
 void HOMActionItemState::Execute()
 {
     done = true;
-    if (!item) {
-        ReportRow(*row, " Set state requires a valid item!!");
+    if (Refused(!item, *row, " Set state requires a valid item!!"))
         return;
-    }
     if (!HasVar1(*row, " Set state requires at least Var1 set!!"))
         return;
     item->SetState(row->Var1, false);
@@ -91,10 +89,8 @@ void HOMActionItemState::Execute()
 void HOMActionSendStateSignal::Execute()
 {
     done = true;
-    if (!item) {
-        ReportRow(*row, " Send state signal requires a valid item!");
+    if (Refused(!item, *row, " Send state signal requires a valid item!"))
         return;
-    }
     if (!HasVar1(*row, " Set state signal requires at least Var1 set!"))
         return;
     if (!item->state) {
@@ -120,10 +116,8 @@ void HOMActionSetItemCursor::Execute()
 void HOMActionScroll::Execute()
 {
     done = true;
-    if (!item || item->GetKindName() != "scroll") {
-        ReportRow(*row, " Need valid scroll item!");
+    if (Refused(!item || item->GetKindName() != "scroll", *row, " Need valid scroll item!"))
         return;
-    }
     // A scroll item without a layer is left alone.
     ItemActionServices::Current().ControlScroll(item, variant);
 }

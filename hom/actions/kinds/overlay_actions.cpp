@@ -52,10 +52,8 @@ void HOMActionMinigameSignal::Execute()
     done = true;
     if (!HasVar1(*row, "Minigame signal needs at least Var1 set!!"))
         return;
-    if (!room) {
-        ReportRow(*row, "Minigame signal needs a valid room!!");
+    if (Refused(!room, *row, "Minigame signal needs a valid room!!"))
         return;
-    }
     if (MinigameActionLinks::Current().SignalMinigame(room, row->Var3, row->Var1, row->Var2, item))
         return;
     if (row->Var3.empty())
@@ -72,10 +70,8 @@ void HOMActionStartDialog::Execute()
     if (!HasVar1(*row, " Start dialog need at least Var1 to be set!"))
         return;
     StoryActionLinks& links = StoryActionLinks::Current();
-    if (links.IsDialogOpen(row->Var1)) {
-        ReportRow(*row, " Adding the same dialog twice.");
+    if (Refused(links.IsDialogOpen(row->Var1), *row, " Adding the same dialog twice."))
         return;
-    }
     links.StartDialog(room, row->Var1, row->Var2, row->Var3, variant ? item : nullptr);
 }
 
@@ -145,10 +141,8 @@ void HOMActionAddJournal::Execute()
 void HOMActionStartCutscene::Execute()
 {
     done = true;
-    if (!room) {
-        ReportRow(*row, " Start cutscene needs valid room!");
+    if (Refused(!room, *row, " Start cutscene needs valid room!"))
         return;
-    }
     if (!HasVar1(*row, " Start cutscene need at least Var1 set!"))
         return;
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
@@ -191,10 +185,8 @@ void HOMActionStartInteract::Execute()
     done = true;
     if (!HasVar1(*row, "Interaction needs at least Var1 set!!"))
         return;
-    if (!room) {
-        ReportRow(*row, "Interaction function needs a valid room!!");
+    if (Refused(!room, *row, "Interaction function needs a valid room!!"))
         return;
-    }
     if (!PopupActionLinks::Current().StartInteraction(room, row->Var1))
         Report("Failed to start interaction: " + row->Var1);
 }

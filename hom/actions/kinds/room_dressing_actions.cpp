@@ -62,10 +62,8 @@ void HOMActionTriggerSound::Execute()
     done = true;
     const std::string& sound = row->Var1;
     const std::string& how = row->Var2;
-    if (how.empty() && sound.empty()) {
-        ReportRow(*row, " Sound need at least Var1 set!");
+    if (Refused(how.empty() && sound.empty(), *row, " Sound need at least Var1 set!"))
         return;
-    }
     HOMAudioManager& sounds = RoomDressingActionLinks::Current().Sounds();
     audio::AudioManager& layer = sounds.GetLayer();
     if (util::EqualsNoCase(how, "event")) {
@@ -112,14 +110,10 @@ void HOMActionSetEnvironment::Execute()
 void HOMActionCreateEffect::Execute()
 {
     done = true;
-    if (!item) {
-        ReportRow(*row, " Create effect needs a valid item!");
+    if (Refused(!item, *row, " Create effect needs a valid item!"))
         return;
-    }
-    if (!room) {
-        ReportRow(*row, " Create effect needs a valid room!");
+    if (Refused(!room, *row, " Create effect needs a valid room!"))
         return;
-    }
     if (!HasVar1(*row, " Create effect need at least Var1 set!"))
         return;
     HOMItem* tied = row->Var2.empty() ? nullptr : FindItemByName(room->items, row->Var2);
@@ -140,10 +134,8 @@ void HOMActionCreateEffect::Execute()
 void HOMActionRoomFX::Execute()
 {
     done = true;
-    if (!room) {
-        ReportRow(*row, " Room effect needs a valid room!");
+    if (Refused(!room, *row, " Room effect needs a valid room!"))
         return;
-    }
     if (!HasVar1(*row, " Room effect need at least Var1 set!"))
         return;
     const std::string text = WithParameters(row->Var1, row->Var2);

@@ -56,10 +56,8 @@ void HOMActionGoRoom::Execute()
 void HOMActionRoomAction::Execute()
 {
     done = true;
-    if (row->Var1.empty() || row->Var2.empty()) {
-        ReportRow(*row, " Room action need at Var1 and Var2 set!");
+    if (Refused(row->Var1.empty() || row->Var2.empty(), *row, " Room action need at Var1 and Var2 set!"))
         return;
-    }
     const bool deferred = IsYes(row->Var3);
     if (HOMRoom* open = HOMRoomCache::Get().FindRoom(row->Var1))
         open->RunNamedActions(row->Var2, deferred, row->ItemID, false);
@@ -72,14 +70,10 @@ void HOMActionRoomAction::Execute()
 void HOMActionRandom::Execute()
 {
     done = true;
-    if (row->Var1.empty() || row->Var2.empty()) {
-        ReportRow(*row, " Random action needs at least VAR1 and VAR2 to work!");
+    if (Refused(row->Var1.empty() || row->Var2.empty(), *row, " Random action needs at least VAR1 and VAR2 to work!"))
         return;
-    }
-    if (!item && !room) {
-        ReportRow(*row, " Random action needs a valid item or room to work!");
+    if (Refused(!item && !room, *row, " Random action needs a valid item or room to work!"))
         return;
-    }
     std::vector<const std::string*> candidates = {&row->Var1, &row->Var2};
     if (!row->Var3.empty())
         candidates.push_back(&row->Var3);
@@ -89,10 +83,8 @@ void HOMActionRandom::Execute()
 void HOMActionMacro::Execute()
 {
     done = true;
-    if (!item && !room) {
-        ReportRow(*row, " Action Macro needs a valid item or room!!");
+    if (Refused(!item && !room, *row, " Action Macro needs a valid item or room!!"))
         return;
-    }
     if (!HasVar1(*row, "Action Macro needs at least Var1 set!!"))
         return;
     RunSet(*this, WithParameters(row->Var1, row->Var2));
@@ -106,10 +98,8 @@ void HOMActionAddSequence::Execute()
     if (!HasVar1(*row, " Add Sequencec needs at least Var1 set!"))
         return;
     RoomFlowActionLinks& links = RoomFlowActionLinks::Current();
-    if (links.RunsSequenceAction()) {
-        ReportRow(*row, " Add Sequence must not be spawned from another sequence!");
+    if (Refused(links.RunsSequenceAction(), *row, " Add Sequence must not be spawned from another sequence!"))
         return;
-    }
     HOMRoom* owner = room;
     if (!row->Var2.empty()) {
         owner = HOMRoomCache::Get().FindRoom(row->Var2);
@@ -117,10 +107,8 @@ void HOMActionAddSequence::Execute()
             LOG_MSG(util::MSG_BADDATA, kLog)
                 << row->Name << " Add Sequence could not find an open room '" << row->Var2 << "' !!";
     }
-    if (!owner) {
-        ReportRow(*row, " Add Sequence needs a valid room!");
+    if (Refused(!owner, *row, " Add Sequence needs a valid room!"))
         return;
-    }
     links.AddSequence(owner, row->Var1);
 }
 
@@ -129,10 +117,8 @@ void HOMActionStartFunction::Execute()
     done = true;
     if (!HasVar1(*row, "Action script function needs at least Var1 set!!"))
         return;
-    if (!room) {
-        ReportRow(*row, "Action script function needs a valid room!!");
+    if (Refused(!room, *row, "Action script function needs a valid room!!"))
         return;
-    }
     const num::ParamSet options(row->Var3);
     HOMRoom* owner = room;
     HOMItem* caller = item;

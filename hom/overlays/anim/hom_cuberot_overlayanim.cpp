@@ -25,12 +25,7 @@ HOMCubeRotOverlayAnim::HOMCubeRotOverlayAnim(HOMOverlay* animated, bool right, b
     counter.Start(kSeconds);
 }
 
-HOMCubeRotOverlayAnim::~HOMCubeRotOverlayAnim()
-{
-    if (image)
-        Graphics::FreeCacheImage(image);
-    Unlink();
-}
+HOMCubeRotOverlayAnim::~HOMCubeRotOverlayAnim() { Unlink(); }
 
 void HOMCubeRotOverlayAnim::Unlink()
 {
@@ -48,8 +43,7 @@ void HOMCubeRotOverlayAnim::Start()
         EndSoon();
         return;
     }
-    image = AcquireMinigameImage(size, imageWidth, imageHeight, uvMax, kLog, "hom::HOMCubeRotOverlayAnim::Start",
-                                 __LINE__);
+    image = AcquireMinigameImage(size, uvMax, kLog, "hom::HOMCubeRotOverlayAnim::Start", __LINE__);
     if (!image) {
         EndSoon();
         return;
@@ -78,7 +72,7 @@ void HOMCubeRotOverlayAnim::Tick(float dt)
 {
     if (Advance(dt) || !image)
         return;
-    CaptureInto(image, [this] { overlay->Render(pos, 1.0f); });
+    CaptureInto(image.get(), [this] { overlay->Render(pos, 1.0f); });
 }
 
 float HOMCubeRotOverlayAnim::Progress() const { return (leader ? leader->counter : counter).GetProgress(); }

@@ -29,13 +29,11 @@ public:
     float Progress() const;
 
     HOMMinigameBase* minigame = nullptr;
-    ImageCache* image = nullptr;
+    PooledImage image;
     math::Vec2 pos{0.0f, 0.0f};
     math::Vec2 size{1.0f, 1.0f};
     math::Vec2 uvMin{0.0f, 0.0f};
     math::Vec2 uvMax{1.0f, 1.0f};
-    uint32_t imageWidth = 0;
-    uint32_t imageHeight = 0;
     float depth = 0.2f;
     int32_t toRight;
     bool opening;

@@ -163,13 +163,13 @@ bool MinigameBounds(HOMMinigameBase& minigame, math::Vec2& topLeft, math::Vec2& 
     return true;
 }
 
-ImageCache* AcquireMinigameImage(const math::Vec2& size, uint32_t& width, uint32_t& height, math::Vec2& uvMax,
-                                 const char* source, const char* function, int32_t line)
+PooledImage AcquireMinigameImage(const math::Vec2& size, math::Vec2& uvMax, const char* source, const char* function,
+                                 int32_t line)
 {
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    width = vfx::RenderTargetSide(std::ceil(size.x * static_cast<float>(screen.width)));
-    height = vfx::RenderTargetSide(std::ceil(size.y * static_cast<float>(screen.height)));
-    ImageCache* image = Graphics::AcquireCacheImage(width, height, 32, __FILE__, function, line);
+    const uint32_t width = vfx::RenderTargetSide(std::ceil(size.x * static_cast<float>(screen.width)));
+    const uint32_t height = vfx::RenderTargetSide(std::ceil(size.y * static_cast<float>(screen.height)));
+    PooledImage image(Graphics::AcquireCacheImage(width, height, 32, __FILE__, function, line));
     if (!image) {
         LOG_MSG(util::MSG_FATAL, source) << "Error creating ImageCache!!!";
         return nullptr;
@@ -216,12 +216,6 @@ HOMMinigameOverlayAnim::HOMMinigameOverlayAnim(HOMOverlay* animated, bool opens)
     counter.Start(kSeconds);
 }
 
-HOMMinigameOverlayAnim::~HOMMinigameOverlayAnim()
-{
-    if (image)
-        Graphics::FreeCacheImage(image);
-}
-
 void HOMMinigameOverlayAnim::Start()
 {
     minigame = MinigameOfOverlay(overlay, kLog);
@@ -230,8 +224,7 @@ void HOMMinigameOverlayAnim::Start()
         return;
     }
     (opening ? endCentre : startCentre) = captureOffset + size * 0.5f;
-    image = AcquireMinigameImage(size, imageWidth, imageHeight, uvMax, kLog, "hom::HOMMinigameOverlayAnim::Start",
-                                 __LINE__);
+    image = AcquireMinigameImage(size, uvMax, kLog, "hom::HOMMinigameOverlayAnim::Start", __LINE__);
     if (!image) {
         EndSoon();
         return;
@@ -262,7 +255,7 @@ void HOMMinigameOverlayAnim::Tick(float dt)
         return;
     if (image->valid && !overlay->IsSceneDirty())
         return;
-    CaptureInto(image, [this] { overlay->Render(captureOffset, 1.0f); });
+    CaptureInto(image.get(), [this] { overlay->Render(captureOffset, 1.0f); });
 }
 
 math::Vec2 HOMMinigameOverlayAnim::CentreAt(float p) const { return startCentre + (endCentre - startCentre) * p; }

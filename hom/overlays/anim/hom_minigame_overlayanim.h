@@ -23,17 +23,16 @@ HOMMinigameBase* MinigameOfOverlay(HOMOverlay* overlay, const char* source);
 // false for an empty rectangle.
 bool MinigameBounds(HOMMinigameBase& minigame, math::Vec2& topLeft, math::Vec2& size, const char* source);
 // A cache image with room for the pixels of a rectangle of that size (screen
-// fractions), its sides and uvMax, the share of it the rectangle fills.
-// Logs and answers null when there is none.
-ImageCache* AcquireMinigameImage(const math::Vec2& size, uint32_t& width, uint32_t& height, math::Vec2& uvMax,
-                                 const char* source, const char* function, int32_t line);
+// fractions), and uvMax, the share of it the rectangle fills. Logs and
+// answers null when there is none.
+PooledImage AcquireMinigameImage(const math::Vec2& size, math::Vec2& uvMax, const char* source, const char* function,
+                                 int32_t line);
 
 class HOMMinigameOverlayAnim : public HOMOverlayAnim {
 public:
     static constexpr float kSeconds = 0.5f;
 
     HOMMinigameOverlayAnim(HOMOverlay* animated, bool opens);
-    ~HOMMinigameOverlayAnim() override;
     void Start() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& offset, float zoom) override;
@@ -47,7 +46,7 @@ public:
     float AngleAt(float p) const;
 
     HOMMinigameBase* minigame = nullptr;
-    ImageCache* image = nullptr;
+    PooledImage image;
     math::Vec2 fade;
     math::Vec2 zoom;
     math::Vec2 captureOffset{0.0f, 0.0f};
@@ -56,8 +55,6 @@ public:
     math::Vec2 endCentre{0.5f, 0.5f};
     math::Vec2 uvMin{0.0f, 0.0f};
     math::Vec2 uvMax{1.0f, 1.0f};
-    uint32_t imageWidth = 0;
-    uint32_t imageHeight = 0;
     int32_t turns = 0;
     float rotBase = 0.0f;
     bool opening;

@@ -5,7 +5,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/util/tokenizer.h"
-#include "engine/vfx/render_target_quad.h"
 #include "hom/overlays/anim/hom_cuberot_overlayanim.h"
 #include "hom/overlays/anim/hom_minigame_overlayanim.h"
 #include "hom/overlays/anim/hom_minigame_overlayanim_pageflip.h"
@@ -72,6 +71,8 @@ bool HOMOverlayAnim::Advance(float dt)
 
 void HOMOverlayAnim::Tick(float dt) { Advance(dt); }
 
+void ToRenderTargetPool::operator()(ImageCache* image) const { Graphics::FreeCacheImage(image); }
+
 bool HOMOverlayAnim::CaptureInto(ImageCache* image, const std::function<void()>& draw)
 {
     if (!image || !image->BeginRender())
@@ -88,13 +89,6 @@ void HOMOverlayAnim::CloseOverlay()
 {
     if (overlay)
         overlay->closed = true;
-}
-
-void ScreenImageSize(uint32_t& width, uint32_t& height)
-{
-    const Graphics* graphics = Graphics::Get();
-    width = vfx::RenderTargetSide(graphics ? graphics->width : 0.0);
-    height = vfx::RenderTargetSide(graphics ? graphics->height : 0.0);
 }
 
 HOMOverlayAnimFactory& HOMOverlayAnimFactory::Get()

@@ -7,6 +7,7 @@
 // itself while one is attached and is not capturing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/counter.h"
@@ -18,6 +19,13 @@ class ImageCache;
 namespace hom {
 
 class HOMOverlay;
+
+// A render target from the renderer's pool that the animations draw their
+// overlay into, given back to the pool when it goes.
+struct ToRenderTargetPool {
+    void operator()(ImageCache* image) const;
+};
+using PooledImage = std::unique_ptr<ImageCache, ToRenderTargetPool>;
 
 class HOMOverlayAnim {
 public:
@@ -66,9 +74,5 @@ public:
     // belongs to the caller, who starts it.
     HOMOverlayAnim* Make(const std::string& text, HOMOverlay* overlay) const;
 };
-
-// Image sides for a capture of the whole screen: its pixel sizes rounded up
-// to powers of two.
-void ScreenImageSize(uint32_t& width, uint32_t& height);
 
 } // namespace hom

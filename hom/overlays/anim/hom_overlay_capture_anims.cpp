@@ -16,32 +16,36 @@ namespace hom {
 
 namespace {
 
-ImageCache* AcquireScreenImage(uint32_t width, uint32_t height, uint32_t bits, const char* function, int line)
-{
-    return Graphics::AcquireCacheImage(width, height, bits, __FILE__, function, line);
-}
-
-void FreeImage(ImageCache*& image)
-{
-    if (image)
-        Graphics::FreeCacheImage(image);
-    image = nullptr;
-}
-
 // The interface panels are drawn and take input, or neither.
 void ShowInterface(bool on) { ui::UIManager::Get().enabled = on; }
 
 } // namespace
 
-void DrawScreenCapture(ImageCache* image, uint32_t imageWidth, uint32_t imageHeight, const math::Vec2& position,
-                       const math::Vec2& size, float alpha)
+bool HOMScreenCapture::Acquire(uint32_t bits, const char* function, int32_t line)
+{
+    if (image)
+        return true;
+    const Graphics* graphics = Graphics::Get();
+    width = vfx::RenderTargetSide(graphics ? graphics->width : 0.0);
+    height = vfx::RenderTargetSide(graphics ? graphics->height : 0.0);
+    image.reset(Graphics::AcquireCacheImage(width, height, bits, __FILE__, function, line));
+    return image != nullptr;
+}
+
+void HOMScreenCapture::Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const
 {
     const Graphics* graphics = Graphics::Get();
-    if (!image || !image->valid || !graphics || imageWidth == 0 || imageHeight == 0)
+    if (!image || !image->valid || !graphics || width == 0 || height == 0)
         return;
-    const math::Vec2 share(static_cast<float>(graphics->width) / static_cast<float>(imageWidth),
-                           static_cast<float>(graphics->height) / static_cast<float>(imageHeight));
+    const math::Vec2 share(static_cast<float>(graphics->width) / static_cast<float>(width),
+                           static_cast<float>(graphics->height) / static_cast<float>(height));
     vfx::DrawImageQuad(*image, position, size, {0.0f, 0.0f}, share, WhiteWithAlpha(alpha));
+}
+
+uint32_t SceneCaptureDepth()
+{
+    HOMScenePolicy* policy = HOMScenePolicy::Get();
+    return static_cast<uint32_t>(policy ? policy->GetRenderTargetDepth() : 32);
 }
 
 void RenderCurrentScene()
@@ -59,13 +63,9 @@ HOMOverlayZoomFade::HOMOverlayZoomFade(HOMOverlay* animated, Direction opening, 
     counter.Start(kSeconds);
 }
 
-HOMOverlayZoomFade::~HOMOverlayZoomFade() { FreeImage(image); }
-
 void HOMOverlayZoomFade::Start()
 {
-    ScreenImageSize(imageWidth, imageHeight);
-    image = AcquireScreenImage(imageWidth, imageHeight, 32, "HOMOverlayZoomFade::Start", __LINE__);
-    if (!image) {
+    if (!capture.Acquire(32, "HOMOverlayZoomFade::Start", __LINE__)) {
         EndSoon();
         return;
     }
@@ -78,11 +78,11 @@ void HOMOverlayZoomFade::Start()
 
 void HOMOverlayZoomFade::Tick(float dt)
 {
-    if (Advance(dt) || !image)
+    if (Advance(dt) || !capture.image)
         return;
-    if (image->valid && !overlay->IsSceneDirty())
+    if (capture.image->valid && !overlay->IsSceneDirty())
         return;
-    CaptureInto(image, [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
+    CaptureInto(capture.image.get(), [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
 }
 
 void HOMOverlayZoomFade::Render(const math::Vec2& offset, float zoom)
@@ -91,7 +91,7 @@ void HOMOverlayZoomFade::Render(const math::Vec2& offset, float zoom)
     const float alpha = noFade ? 1.0f : fromTo.x + p * (fromTo.y - fromTo.x);
     const float grown = (fromTo.y > fromTo.x ? p : 1.0f - p) * zoom;
     const math::Vec2 size = noZoom ? math::Vec2(1.0f, 1.0f) : math::Vec2(grown, grown);
-    DrawScreenCapture(image, imageWidth, imageHeight, math::Vec2(0.5f, 0.5f) - size * 0.5f - offset, size, alpha);
+    capture.Draw(math::Vec2(0.5f, 0.5f) - size * 0.5f - offset, size, alpha);
 }
 
 void HOMOverlayZoomFade::OnFinished()
@@ -107,33 +107,24 @@ HOMOverlayStateFade::HOMOverlayStateFade(HOMOverlay* animated, bool fadeIn)
 {
 }
 
-HOMOverlayStateFade::~HOMOverlayStateFade()
-{
-    ShowInterface(true);
-    FreeImage(image);
-}
+HOMOverlayStateFade::~HOMOverlayStateFade() { ShowInterface(true); }
 
 void HOMOverlayStateFade::Start()
 {
-    ScreenImageSize(imageWidth, imageHeight);
-    HOMScenePolicy* policy = HOMScenePolicy::Get();
-    const auto bits = static_cast<uint32_t>(policy ? policy->GetRenderTargetDepth() : 32);
-    image = AcquireScreenImage(imageWidth, imageHeight, bits, "HOMOverlayStateFade::Start", __LINE__);
-    if (!image) {
+    if (!capture.Acquire(SceneCaptureDepth(), "HOMOverlayStateFade::Start", __LINE__)) {
         EndSoon();
         return;
     }
     if (!gameflow::GameFlowManager::Get().GetCurrentState())
         return;
     ShowInterface(true);
-    if (CaptureInto(image, [] { RenderCurrentScene(); }))
+    if (CaptureInto(capture.image.get(), [] { RenderCurrentScene(); }))
         ShowInterface(fromTo.y < fromTo.x);
 }
 
 void HOMOverlayStateFade::Render(const math::Vec2& /*offset*/, float /*zoom*/)
 {
-    DrawScreenCapture(image, imageWidth, imageHeight, {0.0f, 0.0f}, {1.0f, 1.0f},
-                      fromTo.x + counter.GetProgress() * (fromTo.y - fromTo.x));
+    capture.Draw({0.0f, 0.0f}, {1.0f, 1.0f}, fromTo.x + counter.GetProgress() * (fromTo.y - fromTo.x));
 }
 
 void HOMOverlayStateFade::OnFinished()
@@ -150,28 +141,21 @@ HOMOverlayCrossfade::HOMOverlayCrossfade(HOMOverlay* animated, bool opens, float
     counter.Start(seconds > 0.0f ? seconds : 1.0f);
 }
 
-HOMOverlayCrossfade::~HOMOverlayCrossfade()
-{
-    FreeImage(screenImage);
-    FreeImage(overlayImage);
-}
-
 void HOMOverlayCrossfade::Start()
 {
     if (!opening) {
         capturing = true; // the overlay keeps drawing itself
         return;
     }
-    ScreenImageSize(imageWidth, imageHeight);
-    screenImage = AcquireScreenImage(imageWidth, imageHeight, 32, "HOMOverlayCrossfade::Start", __LINE__);
-    overlayImage = AcquireScreenImage(imageWidth, imageHeight, 32, "HOMOverlayCrossfade::Start", __LINE__);
-    if (!screenImage || !overlayImage) {
+    screenPicture.Acquire(32, "HOMOverlayCrossfade::Start", __LINE__);
+    overlayPicture.Acquire(32, "HOMOverlayCrossfade::Start", __LINE__);
+    if (!screenPicture.image || !overlayPicture.image) {
         EndSoon();
         return;
     }
     ShowInterface(true);
     overlay->visible = false;
-    CaptureInto(screenImage, [] { RenderCurrentScene(); });
+    CaptureInto(screenPicture.image.get(), [] { RenderCurrentScene(); });
     overlay->visible = true;
 }
 
@@ -186,8 +170,8 @@ void HOMOverlayCrossfade::Tick(float dt)
         ticked_ = true;
         return;
     }
-    if (overlayImage)
-        CaptureInto(overlayImage, [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
+    if (overlayPicture.image)
+        CaptureInto(overlayPicture.image.get(), [this] { overlay->Render({0.0f, 0.0f}, 1.0f); });
 }
 
 void HOMOverlayCrossfade::Render(const math::Vec2& offset, float zoom)
@@ -196,8 +180,8 @@ void HOMOverlayCrossfade::Render(const math::Vec2& offset, float zoom)
         overlay->Render(offset, zoom);
         return;
     }
-    DrawScreenCapture(screenImage, imageWidth, imageHeight, {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
-    DrawScreenCapture(overlayImage, imageWidth, imageHeight, {0.0f, 0.0f}, {1.0f, 1.0f}, counter.GetProgress());
+    screenPicture.Draw({0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+    overlayPicture.Draw({0.0f, 0.0f}, {1.0f, 1.0f}, counter.GetProgress());
 }
 
 void HOMOverlayCrossfade::OnFinished()

@@ -12,6 +12,27 @@
 
 namespace hom {
 
+// A picture of the whole screen in a render target from the renderer's
+// pool, its sides the screen's pixel sizes rounded up to powers of two;
+// given back to the pool when it goes.
+class HOMScreenCapture {
+public:
+    // Takes a picture of that depth unless one is held; false when the pool
+    // has none.
+    bool Acquire(uint32_t bits, const char* function, int32_t line);
+    void Free() { image.reset(); }
+    // The screen's share of the picture at the position and size, white
+    // with the alpha; nothing unless it holds a finished picture.
+    void Draw(const math::Vec2& position, const math::Vec2& size, float alpha) const;
+
+    PooledImage image;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+// The render-target depth the scene policy asks for captures of the scene.
+uint32_t SceneCaptureDepth();
+
 // "zoomfadein", "fadeout", "zoomin" ...: the overlay's picture, centred on
 // the screen, grows from nothing or shrinks to nothing, fading in or out.
 // The parameter is the duration in seconds (0.5 s when none or not above 0).
@@ -21,16 +42,13 @@ public:
     static constexpr float kSeconds = 0.5f;
 
     HOMOverlayZoomFade(HOMOverlay* animated, Direction opening, bool zoom, bool fade);
-    ~HOMOverlayZoomFade() override;
     void Start() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& offset, float zoom) override;
     void OnFinished() override;
 
-    ImageCache* image = nullptr;
+    HOMScreenCapture capture;
     math::Vec2 fromTo;
-    uint32_t imageWidth = 1024;
-    uint32_t imageHeight = 1024;
     bool noZoom;
     bool noFade;
     bool closes;
@@ -47,10 +65,8 @@ public:
     void Render(const math::Vec2& offset, float zoom) override;
     void OnFinished() override;
 
-    ImageCache* image = nullptr;
+    HOMScreenCapture capture;
     math::Vec2 fromTo;
-    uint32_t imageWidth = 1024;
-    uint32_t imageHeight = 1024;
 };
 
 // "crossfadein": the overlay fades in over a picture of the screen taken
@@ -59,26 +75,19 @@ public:
 class HOMOverlayCrossfade : public HOMOverlayAnim {
 public:
     HOMOverlayCrossfade(HOMOverlay* animated, bool opens, float seconds);
-    ~HOMOverlayCrossfade() override;
     void Start() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& offset, float zoom) override;
     void OnFinished() override;
 
-    ImageCache* screenImage = nullptr;
-    ImageCache* overlayImage = nullptr;
-    uint32_t imageWidth = 1024;
-    uint32_t imageHeight = 1024;
+    HOMScreenCapture screenPicture;
+    HOMScreenCapture overlayPicture;
     bool opening;
 
 private:
     bool ticked_ = false;
 };
 
-// Draws the screen's share of a whole-screen capture at the position and
-// size, white with the alpha; nothing unless it holds a finished picture.
-void DrawScreenCapture(ImageCache* image, uint32_t imageWidth, uint32_t imageHeight, const math::Vec2& position,
-                       const math::Vec2& size, float alpha);
 // Draws the current game flow state's scene and its interface panels.
 void RenderCurrentScene();
 

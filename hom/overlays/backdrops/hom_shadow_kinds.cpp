@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "engine/gameflow/transitions/screen_quads.h"
-#include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/room_transitions/hom_room_transition.h"
-#include "hom/sys_opt/scene_policy.h"
 
 namespace hom {
 
@@ -39,50 +37,33 @@ void HOMDropShadow::Render(const math::Vec2& offset, float zoom)
 
 // --- Frozen screen -----------------------------------------------------------
 
-HOMBackgroundCache::~HOMBackgroundCache()
-{
-    if (image)
-        Graphics::FreeCacheImage(image);
-}
-
-void HOMBackgroundCache::OnStart()
-{
-    if (image)
-        return;
-    ScreenImageSize(imageWidth, imageHeight);
-    HOMScenePolicy* policy = HOMScenePolicy::Get();
-    const auto bits = static_cast<uint32_t>(policy ? policy->GetRenderTargetDepth() : 32);
-    image = Graphics::AcquireCacheImage(imageWidth, imageHeight, bits, __FILE__, "HOMBackgroundCache::OnStart",
-                                        __LINE__);
-}
+void HOMBackgroundCache::OnStart() { capture.Acquire(SceneCaptureDepth(), "HOMBackgroundCache::OnStart", __LINE__); }
 
 void HOMBackgroundCache::Tick(float /*dt*/)
 {
     PlayView& view = PlayView::Current();
-    if (captured || !image || !view.ViewState() || !image->BeginRender())
+    if (captured || !capture.image || !view.ViewState() || !capture.image->BeginRender())
         return;
     overlay->visible = false;
     view.DrawScene();
     overlay->visible = true;
-    image->EndRender();
+    capture.image->EndRender();
     captured = true;
 }
 
 void HOMBackgroundCache::Render(const math::Vec2& /*offset*/, float /*zoom*/)
 {
     if (captured)
-        DrawScreenCapture(image, imageWidth, imageHeight, {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+        capture.Draw({0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
 }
 
 void HOMBackgroundCache::FadeOut()
 {
-    if (image)
-        Graphics::FreeCacheImage(image);
-    image = nullptr;
+    capture.Free();
     done = true;
 }
 
-bool HOMBackgroundCache::IsActive() const { return image && image->valid; }
+bool HOMBackgroundCache::IsActive() const { return capture.image && capture.image->valid; }
 
 // --- Fade to black -----------------------------------------------------------
 

@@ -4,9 +4,8 @@
 // darkening). The blurs are in hom_background_blur.h, the particle burst
 // in hom_shadow_part2d.h.
 #include "engine/ui/sprites/ui_sprite.h"
+#include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/backdrops/hom_shadow.h"
-
-class ImageCache;
 
 namespace hom {
 
@@ -29,7 +28,6 @@ public:
 class HOMBackgroundCache : public HOMShadowBase {
 public:
     using HOMShadowBase::HOMShadowBase;
-    ~HOMBackgroundCache() override;
     void OnStart() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& offset, float zoom) override;
@@ -39,9 +37,7 @@ public:
     bool RendersDuringAnimation() const override { return captured; }
     bool IsActive() const override;
 
-    ImageCache* image = nullptr;
-    uint32_t imageWidth = 0;
-    uint32_t imageHeight = 0;
+    HOMScreenCapture capture;
     bool captured = false;
 };
 
