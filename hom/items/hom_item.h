@@ -154,6 +154,11 @@ public:
     // Shows the picture or animation as a lasting change: it goes into the
     // item's save record, and the item comes back with it (hom_item_save.cpp).
     void SetKeptImage(const std::string& name);
+    // Shows the kept picture again, if there is one; the default picture
+    // stays the one the item's kind chose. A kind that loads its own source
+    // after initialising calls it once that is loaded, so the kept picture
+    // wins (hom_item_save.cpp).
+    void ShowKeptImage();
     void PreloadResources();
     void SetCursor(const std::string& name);
     void ResetCursor();
@@ -331,8 +336,9 @@ void GetRoomView(const ItemRoom& room, float& zoom, math::Vec2& scroll);
 
 // The base of the kinds that load what they show through SetImage, named
 // by the item's source (the parameter, else the image, else the name),
-// once the item is initialised; nothing loads while the room test loads
-// rooms without assets (hom_item_life.cpp).
+// once the item is initialised, and then show the picture the save kept on
+// the item over it; nothing loads while the room test loads rooms without
+// assets (hom_item_life.cpp).
 class HOMItemSourced : public HOMItem {
 public:
     using HOMItem::HOMItem;

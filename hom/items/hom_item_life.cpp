@@ -81,8 +81,10 @@ void HOMItemSourced::Init(const std::string& itemName, const std::string& itemIm
                           int32_t h, int32_t itemLayer, const std::string& itemParam)
 {
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
-    if (!RoomTestLoadsNoAssets)
-        SetImage(SourceName(itemParam, itemImage, itemName));
+    if (RoomTestLoadsNoAssets)
+        return;
+    SetImage(SourceName(itemParam, itemImage, itemName));
+    ShowKeptImage();
 }
 
 void HOMItem::ReadRecordFlags()

@@ -2,6 +2,7 @@
 // else a set that is never written): recording a change, applying the saved
 // record at initialisation, dropping it at a reset, keeping a picture an
 // action left, and suspending recording around the unsaved setters.
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/save/item_save_data.h"
 
@@ -18,6 +19,16 @@ void HOMItem::SetKeptImage(const std::string& name)
     // What the room does while it builds itself is no one's change.
     if (room && !Site()->IsLoading())
         HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kImage, keptImage);
+}
+
+void HOMItem::ShowKeptImage()
+{
+    // A room loaded only to check its data loads no pictures.
+    if (keptImage.empty() || RoomTestLoadsNoAssets)
+        return;
+    const std::string own = defaultImage;
+    SetImage(keptImage);
+    defaultImage = own;
 }
 
 void HOMItem::ForgetSavedState() { HOMItemSaveData::Current().RemoveItem(this); }

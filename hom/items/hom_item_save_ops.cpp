@@ -5,7 +5,6 @@
 // wants one.
 #include "engine/util/log.h"
 #include "hom/sys_opt/save_level.h"
-#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/save/item_save_data.h"
@@ -53,17 +52,10 @@ std::string* TextOf(ItemSave& record, int32_t which)
     }
 }
 
-// The item's kind shows the kept picture again; its default picture stays
-// the one its kind chose. A room loaded only to check its data loads no
-// pictures.
 void RestoreKeptImage(HOMItem* item, const std::string& kept)
 {
     item->keptImage = kept;
-    if (kept.empty() || RoomTestLoadsNoAssets)
-        return;
-    const std::string own = item->defaultImage;
-    item->SetImage(kept);
-    item->defaultImage = own;
+    item->ShowKeptImage();
 }
 
 } // namespace

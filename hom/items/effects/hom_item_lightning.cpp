@@ -154,6 +154,7 @@ void HOMItemLightning::Init(const std::string& itemName, const std::string& item
     if (RoomTestLoadsNoAssets)
         return;
     SetImage(SourceName(itemParam, itemImage, itemName));
+    ShowKeptImage();
     wasVisible = IsVisible();
 }
 

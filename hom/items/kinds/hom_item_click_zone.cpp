@@ -51,6 +51,7 @@ void HOMItemClickZone::Init(const std::string& itemName, const std::string& item
     fillWidth = properties.GetFlag("FillW", false);
     fillHeight = properties.GetFlag("FillH", false);
     SetImage(SourceName(itemParam, itemImage, itemName));
+    ShowKeptImage();
 }
 
 void HOMItemClickZone::Tick(float dt)

@@ -3,11 +3,14 @@
 // while hidden, and smoke states whose requests during a cross-fade keep
 // only the last, fading out to nothing for an unknown state, and invalid
 // states dropped with their messages; the smoke item's pre-warming and
-// hiding once its smoke is gone.
+// hiding once its smoke is gone; the storm file and the smoke state an
+// action kept coming back from the save file with the room.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/util/log.h"
@@ -17,9 +20,11 @@
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/items/saved_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -264,6 +269,42 @@ TEST_F(EffectItemsTest, ASmokeItemHidesOnceItsSmokeIsGoneUnlessPersistent)
         item->Tick(0.1f);
         EXPECT_EQ(item->Visible, name == std::string("lasting")) << name;
     }
+}
+
+TEST_F(EffectItemsTest, TheStormFileAndTheSmokeStateAnActionKeptComeBackFromTheSaveFileWithTheRoom)
+{
+    testkit::TempDir dir;
+    savedkit::PlayerStore store{dir.Path()};
+    files.Put("effects/storm.lua", "Lightning = { MinInterval = 1, MaxInterval = 2 }");
+    files.Put("effects/gale.lua", "Lightning = { MinInterval = 3, MaxInterval = 4 }");
+    files.Put("effects/smoke.lua", kSmoke);
+    room.name = "attic";
+    // Both as a layout places them, each naming its file by its parameter.
+    const auto place = [this] {
+        auto* storm = new hom::HOMItemLightning(&room);
+        storm->Init("storm", "", 0, 0, 100, 100, 0, "storm");
+        room.AddItem(storm);
+        auto* smoke = new hom::HOMItemSmoke(&room);
+        smoke->Init("warm", "", 0, 0, 100, 100, 0, "smoke");
+        room.AddItem(smoke);
+        return std::make_pair(storm, smoke);
+    };
+    auto [storm, smoke] = place();
+    storm->SetKeptImage("gale");
+    smoke->SetKeptImage("thick");
+    ASSERT_EQ(storm->control->MinInterval, 3.0f);
+    ASSERT_TRUE(store.Save());
+    room.Clear();
+    ASSERT_TRUE(store.Load()) << "read back from the file";
+
+    std::tie(storm, smoke) = place();
+    ASSERT_NE(storm->control, nullptr);
+    EXPECT_EQ(storm->control->MinInterval, 3.0f) << "the kept storm file, not the layout's";
+    EXPECT_EQ(storm->keptImage, "gale");
+    ASSERT_NE(smoke->smoke, nullptr);
+    EXPECT_TRUE(TickUntil(*smoke, 0.05f, [&] { return smoke->smoke->Current()->state.Name == "thick"; }))
+        << "the smoke of the layout's file fades to the kept state";
+    EXPECT_TRUE(smoke->IsVisible());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Click zones in a fixture garden loaded the way the game state loads its
 // rooms, laid against the edges of the visible part of the screen by their
 // place names, stretched by FillW and FillH, laid out again when the
-// application reports a new screen size (later, while the room loads), and
-// clicked through the room; and click masks over a picture whose right
+// application reports a new screen size (later, while the room loads),
+// clicked through the room, and put where an action kept it when the room
+// is built again from the save file; and click masks over a picture whose right
 // half is transparent.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/items/saved_kit.h"
 #include "tests/hom/rooms/room_kit.h"
 #include "tests/support/bare_app.h"
 #include "tests/support/log_capture.h"
@@ -182,6 +184,28 @@ TEST_F(ClickZoneTest, AZoneInARoomStillLoadingWaitsForALaterTick)
     garden->loading = false;
     garden->Tick(0.05f);
     ExpectAt(zone, {0.1f, 0.9f, 0.8f, 0.1f});
+}
+
+TEST_F(ClickZoneTest, APlaceAnActionKeptComesBackFromTheSaveFileWithTheRoom)
+{
+    savedkit::PlayerStore store{dir.Path()};
+    garden = hom::HOMStateRooms::Get().Acquire("Garden", nullptr);
+    ASSERT_NE(garden, nullptr) << log.All();
+    garden->Tick(0.05f);
+    garden->FindItem("corner", false, nullptr)->SetKeptImage("BottomLeft");
+    garden->Tick(0.05f);
+    ExpectAt(garden->FindItem("corner", false, nullptr), {0.0f, 0.9f, 0.1f, 0.1f});
+    ASSERT_TRUE(store.Save());
+    hom::HOMStateRooms::Get().Release(garden, nullptr);
+    ASSERT_TRUE(store.Load()) << "read back from the file";
+
+    garden = hom::HOMStateRooms::Get().Acquire("Garden", nullptr);
+    ASSERT_NE(garden, nullptr) << log.All();
+    garden->Tick(0.05f);
+    hom::HOMItem* corner = garden->FindItem("corner", false, nullptr);
+    ASSERT_NE(corner, nullptr);
+    ExpectAt(corner, {0.0f, 0.9f, 0.1f, 0.1f});
+    EXPECT_EQ(corner->keptImage, "BottomLeft");
 }
 
 class ClickMaskTest : public ::testing::Test {

@@ -20,9 +20,11 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/items/saved_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -288,6 +290,29 @@ TEST_F(EyesItemTest, ItemsReAimsAtItsRateEvenWhileTheEyesStillTurn)
     }
     EXPECT_EQ(aims, (std::vector<int>{2, 4, 6})) << "every 0.3 s";
     EXPECT_EQ(turning, (std::vector<int>{4, 6})) << "the ten-second turn notwithstanding";
+}
+
+TEST_F(EyesItemTest, TheRecordAnActionKeptComesBackFromTheSaveFileWithTheRoom)
+{
+    testkit::TempDir dir;
+    savedkit::PlayerStore store{dir.Path()};
+    hom::HOMItemEyes* item = Place(room, "watcher[eyes:stare]");
+    ASSERT_NE(item, nullptr);
+    item->SetKeptImage("glance");
+    ASSERT_EQ(item->record->Name, "glance");
+    ASSERT_TRUE(store.Save());
+    room.Clear();
+    ASSERT_TRUE(store.Load()) << "read back from the file";
+
+    item = Place(room, "watcher[eyes:stare]");
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->record, nullptr);
+    EXPECT_EQ(item->record->Name, "glance") << "the kept record, not the layout's";
+    EXPECT_EQ(item->keptImage, "glance");
+    EXPECT_EQ(item->defaultImage, "stare") << "the item's own record stays its default";
+    graphics.ClearRecords();
+    item->Render(math::Vec2(0.0f, 0.0f), 1.0f);
+    EXPECT_EQ(graphics.draws.size(), 4u) << "two eyes, each an eye and a pupil";
 }
 
 } // namespace
