@@ -12,7 +12,7 @@
 
 #include "engine/math/vector.h"
 #include "hom/minigames/flexui/hom_minigame_flexui.h"
-#include "hom/minigames/ui/ho_reverse_list.h"
+#include "hom/minigames/ui/ho_list_views.h"
 #include "hom/minigames/ui/hom_minigame_flexui_ho_lists.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 // icons in the grid list, or an icon scroll list kept in step with the
 // entries; and the put-back list of the reverse game ("ui_horeverse"),
 // whose entries the player selects. Main thread only.
-#include "hom/minigames/ui/ho_reverse_list.h"
+#include "hom/minigames/ui/ho_list_views.h"
 #include "hom/minigames/ui/hom_minigame_ho_ui.h"
 
 namespace hom {
