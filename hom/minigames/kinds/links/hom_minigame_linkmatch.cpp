@@ -14,11 +14,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_linkmatch.cpp";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkMatch(room); }
-
 } // namespace
 
-void RegisterLinkMatch(HOMMinigameFactory& factory) { factory.Register("linkmatch", &Create, true); }
+void RegisterLinkMatch(HOMMinigameFactory& factory)
+{
+    factory.Register("linkmatch", &MakeMinigame<HOMMinigameLinkMatch>, true);
+}
 
 HOMMinigameLinkMatch::~HOMMinigameLinkMatch() { DeleteItemSets(); }
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_linktrace.cpp";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkTrace(room); }
-
 // The games alive: a prompt closed after its game went calls nothing.
 std::set<const void*>& LiveGames()
 {
@@ -33,7 +31,10 @@ std::set<const void*>& LiveGames()
 
 } // namespace
 
-void RegisterLinkTrace(HOMMinigameFactory& factory) { factory.Register("linktrace", &Create, true); }
+void RegisterLinkTrace(HOMMinigameFactory& factory)
+{
+    factory.Register("linktrace", &MakeMinigame<HOMMinigameLinkTrace>, true);
+}
 
 HOMMinigameLinkTrace::HOMMinigameLinkTrace(HOMRoom* playRoom) : HOMMinigameLinksMultiRound(playRoom)
 {

@@ -32,11 +32,12 @@ constexpr float kSolvedDistanceSquared = 0.001f;
 
 float Squared(const math::Vec2& v) { return v.x * v.x + v.y * v.y; }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkMaze(room); }
-
 } // namespace
 
-void RegisterLinkMaze(HOMMinigameFactory& factory) { factory.Register("linkmaze", &Create, true); }
+void RegisterLinkMaze(HOMMinigameFactory& factory)
+{
+    factory.Register("linkmaze", &MakeMinigame<HOMMinigameLinkMaze>, true);
+}
 
 HOMMinigameLinkMaze::~HOMMinigameLinkMaze() { DeleteRotators(); }
 

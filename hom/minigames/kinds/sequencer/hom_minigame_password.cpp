@@ -28,7 +28,6 @@ std::string OwnImage(HOMItem* item)
 
 } // namespace
 
-HOMMinigameBase* CreatePasswordMinigame(HOMRoom* room) { return new HOMMinigamePassword(room); }
 
 void HOMMinigamePassword::ReadSettings()
 {

@@ -31,8 +31,6 @@ constexpr int32_t kMaxExitCell = 100;
 // A cell size in pixels beyond any screen.
 constexpr float kMaxGridSizePixels = 100000.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameUnblock(room); }
-
 int32_t GridSize(float value)
 {
     if (!(value == value))
@@ -42,7 +40,10 @@ int32_t GridSize(float value)
 
 } // namespace
 
-void RegisterUnblock(HOMMinigameFactory& factory) { factory.Register("unblock", &Create, true); }
+void RegisterUnblock(HOMMinigameFactory& factory)
+{
+    factory.Register("unblock", &MakeMinigame<HOMMinigameUnblock>, true);
+}
 
 HOMMinigameUnblock::HOMMinigameUnblock(HOMRoom* playRoom) : HOMMinigameSliderBase(playRoom) {}
 

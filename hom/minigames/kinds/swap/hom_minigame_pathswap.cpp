@@ -18,13 +18,14 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_pathswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePathSwap(room); }
-
 bool Inside(HOMItem* item, const WaypointInfo* point) { return item && point && item->HitTest(point->GetPos()); }
 
 } // namespace
 
-void RegisterPathSwap(HOMMinigameFactory& factory) { factory.Register("pathswap", &Create, true); }
+void RegisterPathSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("pathswap", &MakeMinigame<HOMMinigamePathSwap>, true);
+}
 
 HOMMinigamePathSwap::HOMMinigamePathSwap(HOMRoom* playRoom) : HOMMinigamePictureSwap(playRoom) {}
 
