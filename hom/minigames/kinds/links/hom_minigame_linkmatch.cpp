@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_layout.h"
 
@@ -25,9 +26,7 @@ HOMMinigameLinkMatch::~HOMMinigameLinkMatch() { DeleteItemSets(); }
 
 void HOMMinigameLinkMatch::DeleteItemSets()
 {
-    for (LINK_ITEMSET* set : itemSets)
-        delete set;
-    itemSets.clear();
+    DeleteOwned(itemSets);
 }
 
 void HOMMinigameLinkMatch::ClearAll()

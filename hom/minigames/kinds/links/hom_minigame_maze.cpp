@@ -12,6 +12,7 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_layout.h"
@@ -43,9 +44,7 @@ HOMMinigameLinkMaze::~HOMMinigameLinkMaze() { DeleteRotators(); }
 
 void HOMMinigameLinkMaze::DeleteRotators()
 {
-    for (MAZE_ROTATOR* rotator : rotators)
-        delete rotator;
-    rotators.clear();
+    DeleteOwned(rotators);
 }
 
 void HOMMinigameLinkMaze::ClearAll()

@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
@@ -32,9 +33,7 @@ HOMMinigameSequencerBase::~HOMMinigameSequencerBase() { ClearNodes(); }
 void HOMMinigameSequencerBase::ClearNodes()
 {
     sequence.clear();
-    for (Node* node : nodes)
-        delete node;
-    nodes.clear();
+    DeleteOwned(nodes);
 }
 
 void HOMMinigameSequencerBase::SplitKeyword(const std::string& text, std::string& keyword, std::string& data)
