@@ -108,10 +108,7 @@ void HOMMinigameSequencerBase::InitFromItemList()
                                              << "' for ItemList node '" << entry.item << "' !!";
             continue;
         }
-        Node* node = NewNode();
-        node->type = type;
-        node->item = item;
-        node->entry = &entry;
+        Node* node = NewNodeOf(type, item, &entry);
         node->data = text;
         AddNode(node);
     }
@@ -126,6 +123,16 @@ int32_t HOMMinigameSequencerBase::ParseNodeType(const std::string& keyword)
     if (util::EqualsNoCase(keyword, "guide"))
         return kGuide;
     return kUnset;
+}
+
+HOMMinigameSequencerBase::Node* HOMMinigameSequencerBase::NewNodeOf(int32_t type, HOMItem* item,
+                                                                    const ItemListEntry* entry)
+{
+    Node* node = NewNode();
+    node->type = type;
+    node->item = item;
+    node->entry = entry;
+    return node;
 }
 
 void HOMMinigameSequencerBase::AddNode(Node* node)
