@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/util/log.h"
+#include "hom/effects/hom_effect_manager.h"
 #include "hom/rooms/hom_layout.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 
@@ -28,6 +31,17 @@ std::string WaypointPathParams(const HOMLayout* layout, const std::vector<int32_
         if (const WaypointInfo* waypoint = layout->FindWaypointByUID(uid))
             points.push_back(waypoint->GetPos());
     return EffectPathParams(points);
+}
+
+bool StartPathEffect(const std::string& name, const std::string& params, const char* log)
+{
+    const EffectInfo* record = EffectData::Get().PickEffect(name);
+    if (!record) {
+        LOG_MSG(util::MSG_BADDATA, log) << "Cannot find effect " << name;
+        return false;
+    }
+    HOMEffectManager::Get().CreateFromData(record, {0.0f, 0.0f}, {0.0f, 0.0f}, params, true, -1, nullptr, false);
+    return true;
 }
 
 } // namespace hom

@@ -17,4 +17,8 @@ std::string EffectPathParams(const std::vector<math::Vec2>& points);
 // layout does not know is passed over, no layout gives no path.
 std::string WaypointPathParams(const HOMLayout* layout, const std::vector<int32_t>& uids);
 
+// Starts the effect table's effect of that name laid along the path the
+// parameters give; false, logged under `log`, when the table has none.
+bool StartPathEffect(const std::string& name, const std::string& params, const char* log);
+
 } // namespace hom

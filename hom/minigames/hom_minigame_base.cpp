@@ -10,6 +10,7 @@
 #include "engine/util/profiler.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_automators.h"
 #include "hom/minigames/hom_minigame_editor_base.h"
 #include "hom/minigames/hom_minigame_enddelay.h"
@@ -72,9 +73,7 @@ HOMMinigameBase::HOMMinigameBase(HOMRoom* playRoom) : room(playRoom)
 
 HOMMinigameBase::~HOMMinigameBase()
 {
-    for (HOMMinigameAutomator* automator : automators)
-        delete automator;
-    automators.clear();
+    DeleteOwned(automators);
     HOMMinigameEventHub::Get().Remove(this);
     if (displaySubscribed_)
         if (GameApp* app = GameApp::Get())

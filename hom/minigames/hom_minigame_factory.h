@@ -55,4 +55,7 @@ private:
     num::NamedSet<MINIGAME_FUNC*> entries_{true, true, false};
 };
 
+// The creation function of a kind that is constructed with the room alone.
+template <typename Kind> HOMMinigameBase* MakeMinigame(HOMRoom* room) { return new Kind(room); }
+
 } // namespace hom

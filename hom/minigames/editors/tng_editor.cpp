@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "editor/editor_main.h"
-#include "engine/input/keyboard.h"
 #include "hom/minigames/editors/editor_help_text.h"
+#include "hom/minigames/editors/held_arrow_step.h"
 #include "hom/minigames/editors/tng_grid_editor.h"
 #include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
@@ -72,20 +72,9 @@ void TngEditor::Tick(float dt)
     TngElementSet* target = tangram.editTarget;
     if (!target || target->GetImageName().empty())
         return;
-    const input::Keyboard& keys = input::Keyboard::Instance();
-    const float step = editor::IsShiftHeld() ? kSlowSpriteStep : kSpriteStep;
     math::Vec2 delta(0.0f, 0.0f);
-    if (keys.IsKeyDown(platform::VK_LEFT))
-        delta.x = -step;
-    else if (keys.IsKeyDown(platform::VK_RIGHT))
-        delta.x = step;
-    else if (keys.IsKeyDown(platform::VK_UP))
-        delta.y = -step;
-    else if (keys.IsKeyDown(platform::VK_DOWN))
-        delta.y = step;
-    else
-        return;
-    target->MoveSpriteOffset(delta);
+    if (HeldArrowStep(editor::IsShiftHeld() ? kSlowSpriteStep : kSpriteStep, delta))
+        target->MoveSpriteOffset(delta);
 }
 
 void TngEditor::Render(const math::Vec2& view, float scale)

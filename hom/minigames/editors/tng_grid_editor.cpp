@@ -6,10 +6,10 @@
 
 #include "editor/editor_main.h"
 #include "engine/dd/dd_man.h"
-#include "engine/input/keyboard.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/minigames/editors/editor_help_text.h"
+#include "hom/minigames/editors/held_arrow_step.h"
 #include "hom/minigames/hom_minigame_editor_base.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_element_base.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
@@ -149,17 +149,8 @@ void TngGridEditorPlugin::Tick(float dt)
     }
     if (!hovered)
         return;
-    const input::Keyboard& keys = input::Keyboard::Instance();
     math::Vec2 step(0.0f, 0.0f);
-    if (keys.IsKeyDown(platform::VK_LEFT))
-        step.x = -kArrowStep;
-    else if (keys.IsKeyDown(platform::VK_RIGHT))
-        step.x = kArrowStep;
-    else if (keys.IsKeyDown(platform::VK_UP))
-        step.y = -kArrowStep;
-    else if (keys.IsKeyDown(platform::VK_DOWN))
-        step.y = kArrowStep;
-    else
+    if (!HeldArrowStep(kArrowStep, step))
         return;
     hovered->sprite.pos = hovered->sprite.pos + step;
     Apply(*hovered);

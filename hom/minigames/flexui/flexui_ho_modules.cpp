@@ -285,47 +285,20 @@ math::Vec4 HOMFlexUIHOSpriteModule::GetEntryColour(const HOListEntry& entry)
 void HOMFlexUIHOReverseModule::Activate()
 {
     HOMFlexUIHOSpriteModule::Activate();
-    if (gridList)
-        gridList->onClick = {&HOMFlexUIHOReverseModule::OnCellClicked, this};
-    if (scrollList) {
-        scrollList->SetItemCallback(ui::UIScrollList::kSelect, &HOMFlexUIHOReverseModule::OnSlotSelected, this);
-        HOScrollItems::PassReleases(scrollList, owner);
-    }
+    HOReverseList::Hook(gridList, scrollList, this, owner);
 }
 
 void HOMFlexUIHOReverseModule::Deactivate()
 {
-    if (gridList)
-        gridList->onClick = {};
-    if (scrollList) {
-        scrollList->SetItemCallback(ui::UIScrollList::kSelect, nullptr, nullptr);
-        scrollList->SetItemCallback(ui::UIScrollList::kDeselect, nullptr, nullptr);
-    }
+    HOReverseList::Unhook(gridList, scrollList);
     HOMFlexUIHOSpriteModule::Deactivate();
 }
 
-void HOMFlexUIHOReverseModule::OnEntryClicked(const HOListEntry* entry)
+void HOMFlexUIHOReverseModule::PickEntry(const HOListEntry* entry)
 {
     if (entry)
         if (HOMMinigameBase* minigame = Minigame())
             minigame->OnUIItemSelected(entry->name, 0);
-}
-
-void HOMFlexUIHOReverseModule::OnCellClicked(ui::UIListItem* item, bool /*selectedNow*/, ui::UIListWidget* /*list*/,
-                                             void* self)
-{
-    if (item)
-        static_cast<HOMFlexUIHOReverseModule*>(self)->OnEntryClicked(static_cast<const HOListEntry*>(item->userData));
-}
-
-void HOMFlexUIHOReverseModule::OnSlotSelected(ui::UIScrollList* /*list*/, ui::UIWidget* /*slot*/, void* value,
-                                              void* self)
-{
-    if (!self) {
-        LOG_MSG(util::MSG_FATAL, "hom_minigame_flexui_modulelib") << "--- PROGRAMMER ASSERT!!! ---";
-        return;
-    }
-    static_cast<HOMFlexUIHOReverseModule*>(self)->OnEntryClicked(static_cast<const HOListEntry*>(value));
 }
 
 // --- Composite ---------------------------------------------------------------------------------

@@ -12,12 +12,12 @@
 
 #include "engine/math/vector.h"
 #include "hom/minigames/flexui/hom_minigame_flexui.h"
+#include "hom/minigames/ui/ho_list_views.h"
 #include "hom/minigames/ui/hom_minigame_flexui_ho_lists.h"
 
 namespace ui {
 class UIListWidget;
 class UIScrollList;
-struct UIListItem;
 }
 
 namespace hom {
@@ -96,18 +96,14 @@ public:
     math::Vec4 GetEntryColour(const HOListEntry& entry) override;
 };
 
-class HOMFlexUIHOReverseModule : public HOMFlexUIHOSpriteModule {
+class HOMFlexUIHOReverseModule : public HOMFlexUIHOSpriteModule, public HOEntryPicker {
 public:
     using HOMFlexUIHOSpriteModule::HOMFlexUIHOSpriteModule;
     bool IsReverseList() override { return true; }
     void Activate() override;
     void Deactivate() override;
     // The minigame selects the entry to put back.
-    virtual void OnEntryClicked(const HOListEntry* entry);
-
-private:
-    static void OnCellClicked(ui::UIListItem* item, bool selectedNow, ui::UIListWidget* list, void* self);
-    static void OnSlotSelected(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
+    void PickEntry(const HOListEntry* entry) override;
 };
 
 class HOMFlexUIHOCompositeModule : public HOMFlexUIHOModule {

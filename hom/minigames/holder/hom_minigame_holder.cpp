@@ -13,6 +13,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
@@ -276,9 +277,7 @@ void HOMMinigameHolder::SetupResetItems(const MinigameInfo* row)
 
 void HOMMinigameHolder::ClearResetItems()
 {
-    for (ResetItem* record : resetItems)
-        delete record;
-    resetItems.clear();
+    DeleteOwned(resetItems);
 }
 
 void HOMMinigameHolder::SetupStatusItem(const MinigameInfo* row)

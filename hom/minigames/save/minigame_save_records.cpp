@@ -410,24 +410,30 @@ ValueSaveData::ValueSaveData(std::string kind, MinigameReadFn read, MinigameWrit
 {
 }
 
-bool ValueSaveData::Store(HOMMinigameBase& minigame)
+ValueSaveSource* ValueSaveData::SourceIn(HOMMinigameBase& minigame) const
 {
     ValueSaveSource* kind = SourceOf<ValueSaveSource>(minigame);
     if ((family && minigame.familyCode != family) || !kind) {
         LOG_MSG(util::MSG_FATAL, source) << "--- PROGRAMMER ASSERT!!! ---";
-        return false;
+        return nullptr;
     }
+    return kind;
+}
+
+bool ValueSaveData::Store(HOMMinigameBase& minigame)
+{
+    ValueSaveSource* kind = SourceIn(minigame);
+    if (!kind)
+        return false;
     value = kind->SavedValue();
     return true;
 }
 
 bool ValueSaveData::Restore(HOMMinigameBase& minigame)
 {
-    ValueSaveSource* kind = SourceOf<ValueSaveSource>(minigame);
-    if ((family && minigame.familyCode != family) || !kind) {
-        LOG_MSG(util::MSG_FATAL, source) << "--- PROGRAMMER ASSERT!!! ---";
+    ValueSaveSource* kind = SourceIn(minigame);
+    if (!kind)
         return false;
-    }
     // A links record of round 0 holds nothing to go back to.
     if (family == 14 && value <= 0)
         return false;

@@ -12,6 +12,8 @@
 
 namespace hom {
 
+class ValueSaveSource;
+
 class HOSaveData : public AbstractMinigameSave {
 public:
     static constexpr uint32_t kVersion = 0xF0000001;
@@ -106,6 +108,11 @@ public:
     // The family code the minigame must have; 0: any.
     int32_t family;
     const char* source;
+
+private:
+    // The minigame's one-number source, where it is of the family; else
+    // null, logged as the programmer's error.
+    ValueSaveSource* SourceIn(HOMMinigameBase& minigame) const;
 };
 
 class DropSaveData : public AbstractMinigameSave {

@@ -3,8 +3,8 @@
 // presenters share about showing entries in a widget: the colour of an
 // entry, the grid list's rows, cells and found effect, the text line with
 // its palette markup, the scroll list's items (copies of the entries, owned
-// by the list) and the scrolling back to an entry still to find. Main
-// thread only.
+// by the list), the scrolling back to an entry still to find, and the
+// list of items to put back. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -141,6 +141,24 @@ struct HOScrollItems {
     // at the pointer for the interface's holder; the interface is the
     // callback's user data. A list the policy keeps closed is left alone.
     static void PassReleases(ui::UIScrollList* list, HOMMinigameUIBase* ui);
+};
+
+// The list of items to put back: a click on a cell of the grid list or on
+// a slot of the scroll list hands that entry to the interface's picker.
+// What the interface does with the entry picked (null: none).
+class HOEntryPicker {
+public:
+    virtual void PickEntry(const HOListEntry* entry) = 0;
+
+protected:
+    ~HOEntryPicker() = default;
+};
+
+struct HOReverseList {
+    // Either list may be null. The scroll list's releases reach the
+    // interface's holder where HOScrollItems::PassReleases lets them.
+    static void Hook(ui::UIListWidget* grid, ui::UIScrollList* scroll, HOEntryPicker* picker, HOMMinigameUIBase* ui);
+    static void Unhook(ui::UIListWidget* grid, ui::UIScrollList* scroll);
 };
 
 } // namespace hom

@@ -35,22 +35,34 @@ public:
     bool subCounter;
 };
 
-class HOMCounterUI : public HOMGenUI, public HOMCounterObj {
+// One of the interfaces carrying the counter: set up with the panel, and
+// updated after every correct or wrong item.
+template <class Interface>
+class HOMCounterUIOf : public Interface, public HOMCounterObj {
 public:
-    HOMCounterUI(HOMRoom* room, ui::UIWidget* panel) : HOMGenUI(room, panel), HOMCounterObj(false, false) {}
-    void Setup() override;
-    void Tick(float dt) override;
-    void OnItemCorrect(HOMItem* item) override;
-    void OnItemWrong(HOMItem* item) override;
+    HOMCounterUIOf(HOMRoom* room, ui::UIWidget* panel) : Interface(room, panel), HOMCounterObj(false, false) {}
+    void Setup() override
+    {
+        Interface::Setup();
+        SetupCounter(this, true);
+    }
+    void Tick(float dt) override
+    {
+        Interface::Tick(dt);
+        TickCounter(dt);
+    }
+    void OnItemCorrect(HOMItem* /*item*/) override { CountChanged(); }
+    void OnItemWrong(HOMItem* /*item*/) override { CountChanged(); }
+
+private:
+    void CountChanged()
+    {
+        this->UpdateProgressBar();
+        updatePending = true;
+    }
 };
 
-class HOMCounterHOUI : public HOMHOUI, public HOMCounterObj {
-public:
-    HOMCounterHOUI(HOMRoom* room, ui::UIWidget* panel) : HOMHOUI(room, panel), HOMCounterObj(false, false) {}
-    void Setup() override;
-    void Tick(float dt) override;
-    void OnItemCorrect(HOMItem* item) override;
-    void OnItemWrong(HOMItem* item) override;
-};
+using HOMCounterUI = HOMCounterUIOf<HOMGenUI>;
+using HOMCounterHOUI = HOMCounterUIOf<HOMHOUI>;
 
 } // namespace hom

@@ -2,7 +2,6 @@
 
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/lists/ui_scroll_list.h"
-#include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/ho_list_policy.h"
 #include "hom/sys_opt/icon_policy.h"
@@ -66,44 +65,19 @@ void HOMHOSpriteUI::FillScrollList(HOListEntry* entries, int32_t count, bool /*f
 void HOMHOReverseUI::Setup()
 {
     HOMHOSpriteUI::Setup();
-    if (list)
-        list->onClick = {&HOMHOReverseUI::OnCellClicked, this};
-    if (!scrollList)
-        return;
-    scrollList->SetItemCallback(ui::UIScrollList::kSelect, &HOMHOReverseUI::OnSlotSelected, this);
-    HOScrollItems::PassReleases(scrollList, this);
+    HOReverseList::Hook(list, scrollList, this, this);
 }
 
 void HOMHOReverseUI::Close()
 {
-    if (list)
-        list->onClick = {};
-    if (scrollList) {
-        scrollList->SetItemCallback(ui::UIScrollList::kSelect, nullptr, nullptr);
-        scrollList->SetItemCallback(ui::UIScrollList::kDeselect, nullptr, nullptr);
-    }
+    HOReverseList::Unhook(list, scrollList);
     HOMHOSpriteUI::Close();
 }
 
-void HOMHOReverseUI::SelectEntry(const HOListEntry* entry)
+void HOMHOReverseUI::PickEntry(const HOListEntry* entry)
 {
     if (entry && minigame)
         minigame->OnUIItemSelected(entry->name, 0);
-}
-
-void HOMHOReverseUI::OnCellClicked(ui::UIListItem* item, bool /*selectedNow*/, ui::UIListWidget* /*list*/, void* self)
-{
-    if (item)
-        static_cast<HOMHOReverseUI*>(self)->SelectEntry(static_cast<const HOListEntry*>(item->userData));
-}
-
-void HOMHOReverseUI::OnSlotSelected(ui::UIScrollList* /*list*/, ui::UIWidget* /*slot*/, void* value, void* self)
-{
-    if (!self) {
-        LOG_MSG(util::MSG_FATAL, "hom_minigame_ui") << "--- PROGRAMMER ASSERT!!! --- reverse list without its interface";
-        return;
-    }
-    static_cast<HOMHOReverseUI*>(self)->SelectEntry(static_cast<const HOListEntry*>(value));
 }
 
 } // namespace hom

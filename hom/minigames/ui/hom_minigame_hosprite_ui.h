@@ -3,11 +3,8 @@
 // icons in the grid list, or an icon scroll list kept in step with the
 // entries; and the put-back list of the reverse game ("ui_horeverse"),
 // whose entries the player selects. Main thread only.
+#include "hom/minigames/ui/ho_list_views.h"
 #include "hom/minigames/ui/hom_minigame_ho_ui.h"
-
-namespace ui {
-struct UIListItem;
-}
 
 namespace hom {
 
@@ -26,7 +23,7 @@ public:
     bool AllowsTextMode() override { return false; }
 };
 
-class HOMHOReverseUI : public HOMHOSpriteUI {
+class HOMHOReverseUI : public HOMHOSpriteUI, public HOEntryPicker {
 public:
     using HOMHOSpriteUI::HOMHOSpriteUI;
 
@@ -34,11 +31,7 @@ public:
     void Setup() override;
     void Close() override;
     // The minigame picks (or drops) the entry to put back.
-    virtual void SelectEntry(const HOListEntry* entry);
-
-private:
-    static void OnCellClicked(ui::UIListItem* item, bool selectedNow, ui::UIListWidget* list, void* self);
-    static void OnSlotSelected(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
+    void PickEntry(const HOListEntry* entry) override;
 };
 
 } // namespace hom

@@ -92,28 +92,4 @@ void HOMZoomUIObj::TickZoom(float dt)
         mouseLayer->SetPos(position + to * (step / distance), false);
 }
 
-void HOMZoomUI::Setup()
-{
-    HOMGenUI::Setup();
-    SetupZoom(this);
-}
-
-void HOMZoomUI::Tick(float dt)
-{
-    HOMGenUI::Tick(dt);
-    TickZoom(dt);
-}
-
-void HOMZoomHOUI::Setup()
-{
-    HOMHOUI::Setup();
-    SetupZoom(this);
-}
-
-void HOMZoomHOUI::Tick(float dt)
-{
-    HOMHOUI::Tick(dt);
-    TickZoom(dt);
-}
-
 } // namespace hom

@@ -32,18 +32,24 @@ public:
     HOMItem* mouseLayer = nullptr;
 };
 
-class HOMZoomUI : public HOMGenUI, public HOMZoomUIObj {
+// One of the interfaces carrying the zoom.
+template <class Interface>
+class HOMZoomUIOf : public Interface, public HOMZoomUIObj {
 public:
-    using HOMGenUI::HOMGenUI;
-    void Setup() override;
-    void Tick(float dt) override;
+    using Interface::Interface;
+    void Setup() override
+    {
+        Interface::Setup();
+        SetupZoom(this);
+    }
+    void Tick(float dt) override
+    {
+        Interface::Tick(dt);
+        TickZoom(dt);
+    }
 };
 
-class HOMZoomHOUI : public HOMHOUI, public HOMZoomUIObj {
-public:
-    using HOMHOUI::HOMHOUI;
-    void Setup() override;
-    void Tick(float dt) override;
-};
+using HOMZoomUI = HOMZoomUIOf<HOMGenUI>;
+using HOMZoomHOUI = HOMZoomUIOf<HOMHOUI>;
 
 } // namespace hom

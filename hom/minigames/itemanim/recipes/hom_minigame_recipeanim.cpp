@@ -101,26 +101,7 @@ void HOMMinigameRecipeAnimBase::ApplyResult(const Recipe* row)
     if (Applied(row))
         return;
     applied.push_back(row);
-    HOMRoom* room = owner ? owner->room : nullptr;
-    if (row->ResultAction.empty() || !room)
-        return;
-    if (row->ResultTarget.empty()) {
-        room->RunNamedActions(row->ResultAction, false, "", false);
-        OnRoomResult(room, row, true);
-        return;
-    }
-    for (const std::string& name : TargetNames(row->ResultTarget)) {
-        HOMItem* item = FindItemByName(room->items, name);
-        if (!item) {
-            LOG_MSG(util::MSG_BADDATA, kLog)
-                << "Recipe could not find ResultTarget item '" << name << "' to apply Correct Recipe result!!";
-            continue;
-        }
-        item->TickActions(0.0f);
-        item->RunAction(row->ResultAction);
-        item->RefreshVisibility(true);
-        TrackTarget(item, row, true);
-    }
+    RunOnTargets(row, row->ResultAction, row->ResultTarget, true);
 }
 
 void HOMMinigameRecipeAnimBase::ApplyUndo(const Recipe* row)
@@ -129,26 +110,31 @@ void HOMMinigameRecipeAnimBase::ApplyUndo(const Recipe* row)
     if (found == applied.end())
         return;
     applied.erase(found);
+    RunOnTargets(row, row->UndoAction, row->UndoTarget.empty() ? row->ResultTarget : row->UndoTarget, false);
+}
+
+void HOMMinigameRecipeAnimBase::RunOnTargets(const Recipe* row, const std::string& action, const std::string& targets,
+                                             bool isResult)
+{
     HOMRoom* room = owner ? owner->room : nullptr;
-    if (row->UndoAction.empty() || !room)
+    if (action.empty() || !room)
         return;
-    const std::string& targets = row->UndoTarget.empty() ? row->ResultTarget : row->UndoTarget;
     if (targets.empty()) {
-        room->RunNamedActions(row->UndoAction, false, "", false);
-        OnRoomResult(room, row, false);
+        room->RunNamedActions(action, false, "", false);
+        OnRoomResult(room, row, isResult);
         return;
     }
     for (const std::string& name : TargetNames(targets)) {
         HOMItem* item = FindItemByName(room->items, name);
         if (!item) {
-            LOG_MSG(util::MSG_BADDATA, kLog)
-                << "Recipe could not find ResultTarget item '" << name << "' to apply Undo result!!";
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Recipe could not find ResultTarget item '" << name << "' to apply "
+                                             << (isResult ? "Correct Recipe" : "Undo") << " result!!";
             continue;
         }
         item->TickActions(0.0f);
-        item->RunAction(row->UndoAction);
+        item->RunAction(action);
         item->RefreshVisibility(true);
-        TrackTarget(item, row, false);
+        TrackTarget(item, row, isResult);
     }
 }
 

@@ -44,6 +44,9 @@ protected:
     void Match(const std::vector<std::string>& names, bool undo);
     void ApplyResult(const Recipe* row);
     void ApplyUndo(const Recipe* row);
+    // The row's action on each target item named (in the room, without
+    // targets), the result's or the undo's.
+    void RunOnTargets(const Recipe* row, const std::string& action, const std::string& targets, bool isResult);
     // Withdraws, last applied first, every applied row that lists the item,
     // without its undo.
     void Withdraw(const HOMItem* item);

@@ -16,11 +16,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_col_allpair";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColAllPair(room); }
-
 } // namespace
 
-void RegisterColAllPair(HOMMinigameFactory& factory) { factory.Register("col_allpair", &Create, true); }
+void RegisterColAllPair(HOMMinigameFactory& factory)
+{
+    factory.Register("col_allpair", &MakeMinigame<HOMMinigameColAllPair>, true);
+}
 
 void HOMMinigameColAllPair::ReadSettings()
 {

@@ -21,13 +21,14 @@ constexpr const char* kDecoy = "decoy";
 constexpr const char* kRewardGroup = "reward_item";
 constexpr float kWrongPairSeconds = 4.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColGroupPair(room); }
-
 bool IsDecoyEntry(const ItemListEntry* entry) { return util::EqualsNoCase(entry->customData, kDecoy); }
 
 } // namespace
 
-void RegisterColGroupPair(HOMMinigameFactory& factory) { factory.Register("col_grouppair", &Create, true); }
+void RegisterColGroupPair(HOMMinigameFactory& factory)
+{
+    factory.Register("col_grouppair", &MakeMinigame<HOMMinigameColGroupPair>, true);
+}
 
 void HOMMinigameColGroupPair::ReadSettings()
 {

@@ -19,15 +19,12 @@ namespace {
 constexpr const char* kLog = "hom_minigame_col_memory";
 constexpr float kDefaultSeconds = 1.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColMemory(room); }
-HOMMinigameBase* CreateSwap(HOMRoom* room) { return new HOMMinigameColMemorySwap(room); }
-
 } // namespace
 
 void RegisterColMemory(HOMMinigameFactory& factory)
 {
-    factory.Register("col_memory", &Create, true);
-    factory.Register("col_memoryswap", &CreateSwap, true);
+    factory.Register("col_memory", &MakeMinigame<HOMMinigameColMemory>, true);
+    factory.Register("col_memoryswap", &MakeMinigame<HOMMinigameColMemorySwap>, true);
 }
 
 HOMMinigameColMemory::HOMMinigameColMemory(HOMRoom* playRoom) : HOMMinigameCollection(playRoom)

@@ -20,11 +20,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_col_oddone";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColOddOne(room); }
-
 } // namespace
 
-void RegisterColOddOne(HOMMinigameFactory& factory) { factory.Register("col_oddone", &Create, true); }
+void RegisterColOddOne(HOMMinigameFactory& factory)
+{
+    factory.Register("col_oddone", &MakeMinigame<HOMMinigameColOddOne>, true);
+}
 
 bool HOMMinigameColOddOne::IsRoundInRange(int32_t first, int32_t last)
 {
@@ -167,11 +168,12 @@ namespace {
 
 constexpr const char* kOnlyPairLog = "hom_minigame_col_onlypair";
 
-HOMMinigameBase* CreateOnlyPair(HOMRoom* room) { return new HOMMinigameColOnlyPair(room); }
-
 } // namespace
 
-void RegisterColOnlyPair(HOMMinigameFactory& factory) { factory.Register("col_onlypair", &CreateOnlyPair, true); }
+void RegisterColOnlyPair(HOMMinigameFactory& factory)
+{
+    factory.Register("col_onlypair", &MakeMinigame<HOMMinigameColOnlyPair>, true);
+}
 
 void HOMMinigameColOnlyPair::SetupRound(bool nextRound)
 {

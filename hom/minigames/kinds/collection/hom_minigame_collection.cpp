@@ -9,6 +9,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
@@ -284,17 +285,13 @@ void HOMMinigameCollection::Close()
 
 void HOMMinigameCollection::DeletePieces()
 {
-    for (COL_PIECE* piece : pieces)
-        delete piece;
-    pieces.clear();
+    DeleteOwned(pieces);
     selected = hovered = lastDeselected = nullptr;
 }
 
 void HOMMinigameCollection::DeleteSwapAnims()
 {
-    for (HOMCollectionSwapAnim* anim : swapAnims)
-        delete anim;
-    swapAnims.clear();
+    DeleteOwned(swapAnims);
 }
 
 void HOMMinigameCollection::StartPairRound(std::vector<WaypointInfo*>& free)

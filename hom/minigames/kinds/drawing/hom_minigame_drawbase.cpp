@@ -18,6 +18,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_layout.h"
@@ -70,9 +71,7 @@ HOMMinigameDrawBase::~HOMMinigameDrawBase()
     popups.hideRequested.Unsubscribe(this);
     StopSound();
     ReleaseLock();
-    for (DrawTrackedItem* tracked : trackedItems)
-        delete tracked;
-    trackedItems.clear();
+    DeleteOwned(trackedItems);
     for (part2d::Part2DSystem* system : {drawFX, correctFX, wrongFX, hintFX})
         if (system)
             part2d::Part2DCache::Get().Release(system);

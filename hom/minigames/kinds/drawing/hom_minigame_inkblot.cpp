@@ -32,10 +32,8 @@ constexpr const char* kLog = "hom_minigame_inkblot";
 // The smallest grid cell, pixels.
 constexpr float kMinCellPixels = 32.0f;
 
-HOMMinigameBase* CreateInkBlot(HOMRoom* room) { return new HOMMinigameInkBlot(room); }
 HOMMinigameBase* CreateInkBlotH(HOMRoom* room) { return new HOMMinigameInkBlotDir(room, false); }
 HOMMinigameBase* CreateInkBlotV(HOMRoom* room) { return new HOMMinigameInkBlotDir(room, true); }
-HOMMinigameBase* CreateColorBlot(HOMRoom* room) { return new HOMMinigameColorBlot(room); }
 
 bool HasVolumes(const HOMLayout* layout) { return layout && !layout->volumes.empty(); }
 
@@ -43,10 +41,10 @@ bool HasVolumes(const HOMLayout* layout) { return layout && !layout->volumes.emp
 
 void RegisterInkBlots(HOMMinigameFactory& factory)
 {
-    factory.Register("inkblot", &CreateInkBlot, true);
+    factory.Register("inkblot", &MakeMinigame<HOMMinigameInkBlot>, true);
     factory.Register("inkblot_h", &CreateInkBlotH, true);
     factory.Register("inkblot_v", &CreateInkBlotV, true);
-    factory.Register("colorblot", &CreateColorBlot, true);
+    factory.Register("colorblot", &MakeMinigame<HOMMinigameColorBlot>, true);
 }
 
 // --- Ink blot ---------------------------------------------------------------------------------------

@@ -32,11 +32,12 @@ float DistanceSquared(const math::Vec2& a, const math::Vec2& b)
     return dx * dx + dy * dy;
 }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameTraceLine(room); }
-
 } // namespace
 
-void RegisterTraceLine(HOMMinigameFactory& factory) { factory.Register("traceline", &Create, true); }
+void RegisterTraceLine(HOMMinigameFactory& factory)
+{
+    factory.Register("traceline", &MakeMinigame<HOMMinigameTraceLine>, true);
+}
 
 HOMMinigameTraceLine::HOMMinigameTraceLine(HOMRoom* room) : HOMMinigameDrawBase(room)
 {

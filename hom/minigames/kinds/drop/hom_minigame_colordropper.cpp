@@ -42,11 +42,12 @@ std::string IconName(const HOMItem& item)
     return item.info ? policy->GetSmallIconForInfo(item.info) : policy->GetSmallIconName(item.name);
 }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColorDropper(room); }
-
 } // namespace
 
-void RegisterColorDropper(HOMMinigameFactory& factory) { factory.Register("colordrop", &Create, true); }
+void RegisterColorDropper(HOMMinigameFactory& factory)
+{
+    factory.Register("colordrop", &MakeMinigame<HOMMinigameColorDropper>, true);
+}
 
 math::Vec4 HOMMinigameColorDropper::ColourOf(const std::string& name)
 {

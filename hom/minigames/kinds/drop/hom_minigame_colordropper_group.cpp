@@ -35,11 +35,12 @@ int32_t ReadCount(const std::string& text)
     return error == std::errc() ? count : 0;
 }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColorDropperGroup(room); }
-
 } // namespace
 
-void RegisterColorDropperGroup(HOMMinigameFactory& factory) { factory.Register("colordropgroup", &Create, true); }
+void RegisterColorDropperGroup(HOMMinigameFactory& factory)
+{
+    factory.Register("colordropgroup", &MakeMinigame<HOMMinigameColorDropperGroup>, true);
+}
 
 HOMMinigameColorDropperGroup::HOMMinigameColorDropperGroup(HOMRoom* playRoom) : HOMMinigameColorDropper(playRoom) {}
 

@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_drop_combi";
 constexpr float kMessageSeconds = 4.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameDropCombi(room); }
-
 void Hide(HOMItem* item)
 {
     if (item && item->Visible)
@@ -37,7 +35,10 @@ void Show(HOMItem* item)
 
 } // namespace
 
-void RegisterDropCombi(HOMMinigameFactory& factory) { factory.Register("drop_combi", &Create, true); }
+void RegisterDropCombi(HOMMinigameFactory& factory)
+{
+    factory.Register("drop_combi", &MakeMinigame<HOMMinigameDropCombi>, true);
+}
 
 void HOMMinigameDropCombi::ReadSettings()
 {

@@ -7,6 +7,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
@@ -32,9 +33,7 @@ HOMMinigameDropBase::~HOMMinigameDropBase() { DeleteRecords(); }
 void HOMMinigameDropBase::DeleteRecords()
 {
     selected = nullptr;
-    for (DROP_ITEMSET* record : records)
-        delete record;
-    records.clear();
+    DeleteOwned(records);
 }
 
 // --- Settings and set-up --------------------------------------------------------------------------

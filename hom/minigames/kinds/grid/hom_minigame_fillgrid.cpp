@@ -35,8 +35,6 @@ constexpr float kLongestDelay = 10.0f;
 // The sound event of a cell that changes in play (the item's use sound).
 constexpr int32_t kChangeSound = 2;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameFillGrid(room); }
-
 // The fill grids alive, so that a prompt answered after its grid went finds nothing.
 std::set<const void*>& LiveGames()
 {
@@ -46,7 +44,10 @@ std::set<const void*>& LiveGames()
 
 } // namespace
 
-void RegisterFillGrid(HOMMinigameFactory& factory) { factory.Register("fillgrid", &Create, true); }
+void RegisterFillGrid(HOMMinigameFactory& factory)
+{
+    factory.Register("fillgrid", &MakeMinigame<HOMMinigameFillGrid>, true);
+}
 
 HOMMinigameFillGrid::HOMMinigameFillGrid(HOMRoom* room) : HOMMinigameGrid(room)
 {

@@ -28,11 +28,12 @@ constexpr const char* kLog = "hom_minigame_picross";
 constexpr const char* kGlobal = "Grid";
 constexpr const char* kStateNames[] = {"fill", "free", "block"};
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePicross(room); }
-
 } // namespace
 
-void RegisterPicross(HOMMinigameFactory& factory) { factory.Register("picross", &Create, true); }
+void RegisterPicross(HOMMinigameFactory& factory)
+{
+    factory.Register("picross", &MakeMinigame<HOMMinigamePicross>, true);
+}
 
 HOMMinigamePicross::HOMMinigamePicross(HOMRoom* room) : HOMMinigameGrid(room)
 {

@@ -12,19 +12,13 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMMinigameBase* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterHOSceneKinds(HOMMinigameFactory& factory)
 {
-    factory.Register("ho_normal", &Make<HOMMinigameHO>, false);
-    factory.Register("ho_slave", &Make<HOMMinigameHOSlave>, false);
-    factory.Register("ho_sequence", &Make<HOMMinigameHOSequence>, false);
-    factory.Register("ho_reverse", &Make<HOMMinigameHOReverse>, false);
-    factory.Register("ho_reverse_uiset", &Make<HOMMinigameHOReverseUISet>, false);
+    factory.Register("ho_normal", &MakeMinigame<HOMMinigameHO>, false);
+    factory.Register("ho_slave", &MakeMinigame<HOMMinigameHOSlave>, false);
+    factory.Register("ho_sequence", &MakeMinigame<HOMMinigameHOSequence>, false);
+    factory.Register("ho_reverse", &MakeMinigame<HOMMinigameHOReverse>, false);
+    factory.Register("ho_reverse_uiset", &MakeMinigame<HOMMinigameHOReverseUISet>, false);
     RegisterHOExtGroups(factory);
     RegisterHOPair(factory);
     RegisterHOTabbed(factory);

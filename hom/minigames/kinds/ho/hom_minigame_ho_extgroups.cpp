@@ -18,11 +18,12 @@ namespace {
 
 constexpr const char* kLog = "hom_ho_extgroups";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameHOExtGroups(room); }
-
 } // namespace
 
-void RegisterHOExtGroups(HOMMinigameFactory& factory) { factory.Register("ho_extgroups", &Create, false); }
+void RegisterHOExtGroups(HOMMinigameFactory& factory)
+{
+    factory.Register("ho_extgroups", &MakeMinigame<HOMMinigameHOExtGroups>, false);
+}
 
 void HOMMinigameHOExtGroups::SetupItems()
 {

@@ -19,8 +19,6 @@ namespace hom {
 
 namespace {
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameHOInventory(room); }
-
 bool Holds(const std::vector<const ItemInfo*>& records, const ItemInfo* record)
 {
     return std::find(records.begin(), records.end(), record) != records.end();
@@ -37,7 +35,10 @@ const ItemInfo* InventoryRecordOf(const HOMItem* item)
 
 } // namespace
 
-void RegisterHOInventory(HOMMinigameFactory& factory) { factory.Register("ho_inv", &Create, false); }
+void RegisterHOInventory(HOMMinigameFactory& factory)
+{
+    factory.Register("ho_inv", &MakeMinigame<HOMMinigameHOInventory>, false);
+}
 
 HOMMinigameHOInventory::~HOMMinigameHOInventory() { Unsubscribe(); }
 

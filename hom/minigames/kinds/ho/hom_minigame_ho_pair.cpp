@@ -33,8 +33,6 @@ constexpr const char* kLog = "hom_ho_pair";
 // Pair sets by the lower-case name of their CustomData.
 using PairCollection = std::map<std::string, std::unique_ptr<HOMMinigameHOPair::HO_PAIRSET>>;
 
-template <typename Kind> HOMMinigameBase* Make(HOMRoom* room) { return new Kind(room); }
-
 bool Contains(const std::vector<HOMItem*>& items, const HOMItem* item)
 {
     return std::find(items.begin(), items.end(), item) != items.end();
@@ -62,8 +60,8 @@ std::unique_ptr<HOMMinigameHOPair::HO_PAIRSET> DrawSet(PairCollection& sets)
 
 void RegisterHOPair(HOMMinigameFactory& factory)
 {
-    factory.Register("ho_pair", &Make<HOMMinigameHOPair>, false);
-    factory.Register("ho_multipair", &Make<HOMMinigameHOMultiPair>, false);
+    factory.Register("ho_pair", &MakeMinigame<HOMMinigameHOPair>, false);
+    factory.Register("ho_multipair", &MakeMinigame<HOMMinigameHOMultiPair>, false);
 }
 
 HOMMinigameHOPair::~HOMMinigameHOPair()

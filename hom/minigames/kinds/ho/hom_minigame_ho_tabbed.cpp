@@ -27,11 +27,12 @@ void SetShown(HOMItem* item, bool shown)
     item->RefreshVisibility(false);
 }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameHOTabbed(room); }
-
 } // namespace
 
-void RegisterHOTabbed(HOMMinigameFactory& factory) { factory.Register("ho_tabbed", &Create, false); }
+void RegisterHOTabbed(HOMMinigameFactory& factory)
+{
+    factory.Register("ho_tabbed", &MakeMinigame<HOMMinigameHOTabbed>, false);
+}
 
 HOMMinigameHOTabbed::~HOMMinigameHOTabbed() = default;
 

@@ -12,6 +12,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_automators.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
@@ -53,9 +54,7 @@ void HOMMinigameJigsaw::DeletePieces()
     hintPiece = nullptr;
     for (JigsawDragSlot& slot : slots)
         slot = JigsawDragSlot();
-    for (JigsawPiece* piece : pieces)
-        delete piece;
-    pieces.clear();
+    DeleteOwned(pieces);
 }
 
 // --- Settings and set-up --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/rooms/hom_room.h"
@@ -47,9 +48,7 @@ HOMMinigameTabbedJigsaw::~HOMMinigameTabbedJigsaw() { FreeTabs(); }
 void HOMMinigameTabbedJigsaw::FreeTabs()
 {
     tabs.Clear();
-    for (JIGSAW_TRIGGER* trigger : triggers)
-        delete trigger;
-    triggers.clear();
+    DeleteOwned(triggers);
 }
 
 // --- Settings and set-up ------------------------------------------------------------------------

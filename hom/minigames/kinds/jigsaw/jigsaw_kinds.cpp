@@ -8,22 +8,16 @@
 
 namespace hom {
 
-namespace {
-
-template <typename Kind> HOMMinigameBase* Create(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
 void RegisterJigsawKinds(HOMMinigameFactory& factory)
 {
-    factory.Register("jigsaw", &Create<HOMMinigameJigsaw>, true);
-    factory.Register("ordered_jigsaw", &Create<HOMMinigameOrderedJigsaw>, true);
-    factory.Register("multiround_jigsaw", &Create<HOMMinigameMultiroundJigsaw>, true);
-    factory.Register("jigsaw_sort", &Create<HOMMinigameJigsawSort>, true);
-    factory.Register("tabbed_jigsaw", &Create<HOMMinigameGenTabbedJigsaw>, true);
-    factory.Register("scroll_jigsaw", &Create<HOMMinigameTabbedJigsawScroll>, true);
-    factory.Register("cube_jigsaw", &Create<HOMMinigameTabbedJigsawCube>, true);
-    factory.Register("dominoes", &Create<HOMMinigameDominoes>, true);
+    factory.Register("jigsaw", &MakeMinigame<HOMMinigameJigsaw>, true);
+    factory.Register("ordered_jigsaw", &MakeMinigame<HOMMinigameOrderedJigsaw>, true);
+    factory.Register("multiround_jigsaw", &MakeMinigame<HOMMinigameMultiroundJigsaw>, true);
+    factory.Register("jigsaw_sort", &MakeMinigame<HOMMinigameJigsawSort>, true);
+    factory.Register("tabbed_jigsaw", &MakeMinigame<HOMMinigameGenTabbedJigsaw>, true);
+    factory.Register("scroll_jigsaw", &MakeMinigame<HOMMinigameTabbedJigsawScroll>, true);
+    factory.Register("cube_jigsaw", &MakeMinigame<HOMMinigameTabbedJigsawCube>, true);
+    factory.Register("dominoes", &MakeMinigame<HOMMinigameDominoes>, true);
 }
 
 } // namespace hom

@@ -4,6 +4,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/sys_opt/play_view.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
@@ -31,9 +32,7 @@ HOMMinigameLayerBase::~HOMMinigameLayerBase() { DeleteRecords(); }
 void HOMMinigameLayerBase::DeleteRecords()
 {
     hovered = nullptr;
-    for (LayerRecord* record : records)
-        delete record;
-    records.clear();
+    DeleteOwned(records);
 }
 
 void HOMMinigameLayerBase::SetSavedLayer(HOMItem* item, int32_t layer)

@@ -19,8 +19,6 @@ constexpr const char* kLog = "hom_minigame_layergroup";
 // Group entries (expanded into their items), hide-if-unused entries, this round only.
 constexpr int32_t kWalkFlags = kWalkGroups | kWalkHideIfUnused | kWalkExpandGroups | kWalkRoundRange;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLayerGroup(room); }
-
 const std::string& GroupOf(const HOMMinigameLayerBase::LayerRecord* record)
 {
     static const std::string none;
@@ -29,7 +27,10 @@ const std::string& GroupOf(const HOMMinigameLayerBase::LayerRecord* record)
 
 } // namespace
 
-void RegisterLayerGroup(HOMMinigameFactory& factory) { factory.Register("layergroup", &Create, true); }
+void RegisterLayerGroup(HOMMinigameFactory& factory)
+{
+    factory.Register("layergroup", &MakeMinigame<HOMMinigameLayerGroup>, true);
+}
 
 void HOMMinigameLayerGroup::SetupItems()
 {

@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_layout.h"
 
@@ -14,19 +15,18 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_linkmatch.cpp";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkMatch(room); }
-
 } // namespace
 
-void RegisterLinkMatch(HOMMinigameFactory& factory) { factory.Register("linkmatch", &Create, true); }
+void RegisterLinkMatch(HOMMinigameFactory& factory)
+{
+    factory.Register("linkmatch", &MakeMinigame<HOMMinigameLinkMatch>, true);
+}
 
 HOMMinigameLinkMatch::~HOMMinigameLinkMatch() { DeleteItemSets(); }
 
 void HOMMinigameLinkMatch::DeleteItemSets()
 {
-    for (LINK_ITEMSET* set : itemSets)
-        delete set;
-    itemSets.clear();
+    DeleteOwned(itemSets);
 }
 
 void HOMMinigameLinkMatch::ClearAll()

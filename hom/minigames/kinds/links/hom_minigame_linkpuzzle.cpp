@@ -16,13 +16,14 @@ namespace hom {
 
 namespace {
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkPuzzle(room); }
-
 size_t RandomIndex(size_t count) { return static_cast<size_t>(math::CrtRand()) % count; }
 
 } // namespace
 
-void RegisterLinkPuzzle(HOMMinigameFactory& factory) { factory.Register("linkpuzzle", &Create, true); }
+void RegisterLinkPuzzle(HOMMinigameFactory& factory)
+{
+    factory.Register("linkpuzzle", &MakeMinigame<HOMMinigameLinkPuzzle>, true);
+}
 
 void HOMMinigameLinkPuzzle::ReadSettings()
 {

@@ -12,6 +12,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
@@ -337,15 +338,9 @@ void HOMMinigameLinksBase::ClearAll()
         layout->ClearLayeredItems();
     if (linksItem)
         linksItem->ClearLinks();
-    for (LINK_PAIR* link : links)
-        delete link;
-    links.clear();
-    for (LINK_NODE* node : nodes)
-        delete node;
-    nodes.clear();
-    for (LINK_BGITEM* record : backgroundItems)
-        delete record;
-    backgroundItems.clear();
+    DeleteOwned(links);
+    DeleteOwned(nodes);
+    DeleteOwned(backgroundItems);
     hover = held = nullptr;
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_effect_path_params.h"
@@ -16,15 +15,12 @@
 #include "hom/minigames/kinds/links/hom_item_links.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 
 namespace {
 
 constexpr const char* kLog = "hom_minigame_linktrace.cpp";
-
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkTrace(room); }
 
 // The games alive: a prompt closed after its game went calls nothing.
 std::set<const void*>& LiveGames()
@@ -35,7 +31,10 @@ std::set<const void*>& LiveGames()
 
 } // namespace
 
-void RegisterLinkTrace(HOMMinigameFactory& factory) { factory.Register("linktrace", &Create, true); }
+void RegisterLinkTrace(HOMMinigameFactory& factory)
+{
+    factory.Register("linktrace", &MakeMinigame<HOMMinigameLinkTrace>, true);
+}
 
 HOMMinigameLinkTrace::HOMMinigameLinkTrace(HOMRoom* playRoom) : HOMMinigameLinksMultiRound(playRoom)
 {
@@ -222,19 +221,11 @@ int32_t HOMMinigameLinkTrace::ShowHint(int32_t /*value*/)
 {
     if (!layout)
         return 0;
-    const std::string name = GetName() + "_hint";
-    const EffectInfo* record = EffectData::Get().PickEffect(name);
-    if (!record) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Cannot find effect " << name;
-        return 0;
-    }
     if (hintWaypoints.empty()) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Please specify waypoints number to create hint effect";
         return 0;
     }
-    HOMEffectManager::Get().CreateFromData(record, {0.0f, 0.0f}, {0.0f, 0.0f}, HintEffectParams(), true, -1, nullptr,
-                                           false);
-    return 2;
+    return StartPathEffect(GetName() + "_hint", HintEffectParams(), kLog) ? 2 : 0;
 }
 
 void HOMMinigameLinkTrace::Reset(const MinigameResetItem* record)

@@ -12,6 +12,7 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_layout.h"
@@ -32,19 +33,18 @@ constexpr float kSolvedDistanceSquared = 0.001f;
 
 float Squared(const math::Vec2& v) { return v.x * v.x + v.y * v.y; }
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameLinkMaze(room); }
-
 } // namespace
 
-void RegisterLinkMaze(HOMMinigameFactory& factory) { factory.Register("linkmaze", &Create, true); }
+void RegisterLinkMaze(HOMMinigameFactory& factory)
+{
+    factory.Register("linkmaze", &MakeMinigame<HOMMinigameLinkMaze>, true);
+}
 
 HOMMinigameLinkMaze::~HOMMinigameLinkMaze() { DeleteRotators(); }
 
 void HOMMinigameLinkMaze::DeleteRotators()
 {
-    for (MAZE_ROTATOR* rotator : rotators)
-        delete rotator;
-    rotators.clear();
+    DeleteOwned(rotators);
 }
 
 void HOMMinigameLinkMaze::ClearAll()

@@ -17,11 +17,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_untangle.cpp";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameUntangle(room); }
-
 } // namespace
 
-void RegisterUntangle(HOMMinigameFactory& factory) { factory.Register("untangle", &Create, true); }
+void RegisterUntangle(HOMMinigameFactory& factory)
+{
+    factory.Register("untangle", &MakeMinigame<HOMMinigameUntangle>, true);
+}
 
 HOMMinigameUntangle::HOMMinigameUntangle(HOMRoom* playRoom) : HOMMinigameLinksMultiRound(playRoom)
 {

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_combi";
 
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombi(room); }
 
 // Whether every number of the dial is one of its positions.
 bool NumbersOnDial(const num::Combination& dial)
@@ -40,7 +39,7 @@ bool NumbersOnDial(const num::Combination& dial)
 
 } // namespace
 
-void RegisterCombi(HOMMinigameFactory& factory) { factory.Register("combi", &Create, true); }
+void RegisterCombi(HOMMinigameFactory& factory) { factory.Register("combi", &MakeMinigame<HOMMinigameCombi>, true); }
 
 HOMMinigameCombi::HOMMinigameCombi(HOMRoom* playRoom) : HOMMinigameBase(playRoom)
 {

@@ -11,13 +11,10 @@
 
 namespace hom {
 
-namespace {
-
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiDragRotate(room); }
-
-} // namespace
-
-void RegisterCombiDragRotate(HOMMinigameFactory& factory) { factory.Register("combi_dragrot", &Create, true); }
+void RegisterCombiDragRotate(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_dragrot", &MakeMinigame<HOMMinigameCombiDragRotate>, true);
+}
 
 HOMMinigameCombiDragRotate::HOMMinigameCombiDragRotate(HOMRoom* playRoom) : HOMMinigameCombiRotate(playRoom)
 {

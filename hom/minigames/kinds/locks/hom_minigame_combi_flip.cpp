@@ -20,11 +20,12 @@ constexpr float kFirstProbe = 0.6f;
 constexpr float kProbeStep = 1.4f / 3.0f;
 constexpr int32_t kProbes = 4;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiFlip(room); }
-
 } // namespace
 
-void RegisterCombiFlip(HOMMinigameFactory& factory) { factory.Register("combi_flip", &Create, true); }
+void RegisterCombiFlip(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_flip", &MakeMinigame<HOMMinigameCombiFlip>, true);
+}
 
 HOMMinigameCombiFlip::HOMMinigameCombiFlip(HOMRoom* room) : HOMMinigameCombi(room) { hintByClicks = false; }
 

@@ -21,11 +21,12 @@ namespace {
 constexpr float kDefaultSpeed = 180.0f;
 constexpr float kSlowestSpeed = 15.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiRotate(room); }
-
 } // namespace
 
-void RegisterCombiRotate(HOMMinigameFactory& factory) { factory.Register("combi_rot", &Create, true); }
+void RegisterCombiRotate(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_rot", &MakeMinigame<HOMMinigameCombiRotate>, true);
+}
 
 HOMMinigameCombiRotate::HOMMinigameCombiRotate(HOMRoom* playRoom) : HOMMinigameCombi(playRoom) {}
 

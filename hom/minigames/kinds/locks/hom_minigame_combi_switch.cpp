@@ -29,10 +29,6 @@ constexpr const char* kLog = "hom_minigame_combi_switch";
 // more gets no hint, and its skip sets the switches right directly.
 constexpr int64_t kMaxSearchStates = 1 << 16;
 
-HOMMinigameBase* CreateSwitch(HOMRoom* room) { return new HOMMinigameCombiSwitch(room); }
-HOMMinigameBase* CreateSwitchRot(HOMRoom* room) { return new HOMMinigameCombiSwitchRot(room); }
-HOMMinigameBase* CreateSwitchMove(HOMRoom* room) { return new HOMMinigameCombiSwitchMove(room); }
-
 // (value mod count) in 0 .. count-1, for negative values too. Wide, so
 // that any amount the data gives times any variation stays exact.
 int32_t Wrap(int64_t value, int32_t count)
@@ -53,9 +49,9 @@ std::pair<std::string, int32_t> ParseTarget(const std::string& text)
 
 void RegisterCombiSwitch(HOMMinigameFactory& factory)
 {
-    factory.Register("combi_switch", &CreateSwitch, true);
-    factory.Register("combi_switchrot", &CreateSwitchRot, true);
-    factory.Register("combi_switchmove", &CreateSwitchMove, true);
+    factory.Register("combi_switch", &MakeMinigame<HOMMinigameCombiSwitch>, true);
+    factory.Register("combi_switchrot", &MakeMinigame<HOMMinigameCombiSwitchRot>, true);
+    factory.Register("combi_switchmove", &MakeMinigame<HOMMinigameCombiSwitchMove>, true);
 }
 
 HOMMinigameCombiSwitch::HOMMinigameCombiSwitch(HOMRoom* room) : HOMMinigameCombi(room) { hintByClicks = false; }

@@ -16,11 +16,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_combi_unique";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiUnique(room); }
-
 } // namespace
 
-void RegisterCombiUnique(HOMMinigameFactory& factory) { factory.Register("combi_unique", &Create, true); }
+void RegisterCombiUnique(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_unique", &MakeMinigame<HOMMinigameCombiUnique>, true);
+}
 
 HOMMinigameCombiUnique::~HOMMinigameCombiUnique() = default;
 

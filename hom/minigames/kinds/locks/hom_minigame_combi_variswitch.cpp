@@ -16,11 +16,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_combi_variswitch";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiVariSwitch(room); }
-
 } // namespace
 
-void RegisterCombiVariSwitch(HOMMinigameFactory& factory) { factory.Register("combi_variswitch", &Create, true); }
+void RegisterCombiVariSwitch(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_variswitch", &MakeMinigame<HOMMinigameCombiVariSwitch>, true);
+}
 
 HOMMinigameCombiVariSwitch::HOMMinigameCombiVariSwitch(HOMRoom* room) : HOMMinigameCombi(room)
 {

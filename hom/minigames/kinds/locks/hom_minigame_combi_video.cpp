@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_combi_video";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiVideo(room); }
-
 // The chain's progress lines are for developers only.
 bool LogsChain()
 {
@@ -28,7 +26,10 @@ bool LogsChain()
 
 } // namespace
 
-void RegisterCombiVideo(HOMMinigameFactory& factory) { factory.Register("combi_video", &Create, true); }
+void RegisterCombiVideo(HOMMinigameFactory& factory)
+{
+    factory.Register("combi_video", &MakeMinigame<HOMMinigameCombiVideo>, true);
+}
 
 HOMMinigameCombiVideo::~HOMMinigameCombiVideo() { Listen(false); }
 

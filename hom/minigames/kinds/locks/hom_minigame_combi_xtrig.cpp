@@ -15,9 +15,6 @@ namespace hom {
 
 namespace {
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiXTrig(room); }
-HOMMinigameBase* CreateRot(HOMRoom* room) { return new HOMMinigameCombiXTrigRot(room); }
-
 // The group names of the entry's Params key.
 std::vector<std::string> GroupList(const ItemListEntry* entry, const char* key)
 {
@@ -30,8 +27,8 @@ std::vector<std::string> GroupList(const ItemListEntry* entry, const char* key)
 
 void RegisterCombiXTrig(HOMMinigameFactory& factory)
 {
-    factory.Register("combi_xtrig", &Create, true);
-    factory.Register("combi_xtrigrot", &CreateRot, true);
+    factory.Register("combi_xtrig", &MakeMinigame<HOMMinigameCombiXTrig>, true);
+    factory.Register("combi_xtrigrot", &MakeMinigame<HOMMinigameCombiXTrigRot>, true);
 }
 
 template <typename Lock> int32_t HOMCrossTriggerLock<Lock>::HandleSwitchClick(HOMGameItem* clicked, bool reverse)

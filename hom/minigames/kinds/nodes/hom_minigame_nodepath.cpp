@@ -40,27 +40,40 @@ HOMMinigameNodepathBase::Path* HintPath(HOMMinigameNodepathBase& game, int32_t& 
 
 } // namespace
 
-void WarnIfAutomatorsFailed(HOMMinigameNodepathBase& game)
+// --- Both kinds ---------------------------------------------------------------------------------
+
+void HOMMinigameStartPathBase::ReadSettings()
 {
-    if (game.skipped && game.automators.empty() && !game.finished) {
-        LOG_MSG(util::MSG_WARNING, kLog) << "Warning: automators have completed but minigame " << game.GetName()
+    HOMMinigameNodepathBase::ReadSettings();
+    StartID = GetCustomInt("StartID", -1);
+    ResetOnWrong = GetCustomFlag("ResetOnWrong");
+}
+
+void HOMMinigameStartPathBase::OnAutomatorDone()
+{
+    if (skipped && automators.empty() && !finished) {
+        LOG_MSG(util::MSG_WARNING, kLog) << "Warning: automators have completed but minigame " << GetName()
                                          << " did not auto-complete!!";
-        game.finished = true;
+        finished = true;
     }
+}
+
+void HOMMinigameStartPathBase::Reset(const MinigameResetItem* record)
+{
+    ClearAllLinks();
+    HOMMinigameNodepathBase::Reset(record);
 }
 
 // --- Node path ----------------------------------------------------------------------------------
 
 void HOMMinigameNodePath::ReadSettings()
 {
-    HOMMinigameNodepathBase::ReadSettings();
-    StartID = GetCustomInt("StartID", -1);
+    HOMMinigameStartPathBase::ReadSettings();
     EndID = GetCustomInt("EndID", -1);
     MaxOrder = GetCustomInt("MaxOrder", 0);
     DisableStartGlow = GetCustomFlag("DisableStartGlow");
     AllowWrongLink = GetCustomFlag("AllowWrongLink");
     DisableToggle = GetCustomFlag("DisableToggle");
-    ResetOnWrong = GetCustomFlag("ResetOnWrong");
 }
 
 int32_t HOMMinigameNodePath::OrderOf(const Node* node, int32_t fallback)
@@ -325,22 +338,12 @@ void HOMMinigameNodePath::OnComplete()
     finished = true;
 }
 
-void HOMMinigameNodePath::OnAutomatorDone() { WarnIfAutomatorsFailed(*this); }
-
-void HOMMinigameNodePath::Reset(const MinigameResetItem* record)
-{
-    ClearAllLinks();
-    HOMMinigameNodepathBase::Reset(record);
-}
-
 // --- Connect the dots ---------------------------------------------------------------------------
 
 void HOMMinigameConnectTheDots::ReadSettings()
 {
-    HOMMinigameNodepathBase::ReadSettings();
-    StartID = GetCustomInt("StartID", -1);
+    HOMMinigameStartPathBase::ReadSettings();
     OneWay = GetCustomFlag("OneWay");
-    ResetOnWrong = GetCustomFlag("ResetOnWrong");
 }
 
 void HOMMinigameConnectTheDots::SetupFromLayout(int32_t round)
@@ -510,14 +513,6 @@ void HOMMinigameConnectTheDots::OnComplete()
         return;
     }
     AddAutomator(HOMMinigameAutomateClicks::Create(this, items, kAutoClickInterval, false));
-}
-
-void HOMMinigameConnectTheDots::OnAutomatorDone() { WarnIfAutomatorsFailed(*this); }
-
-void HOMMinigameConnectTheDots::Reset(const MinigameResetItem* record)
-{
-    ClearAllLinks();
-    HOMMinigameNodepathBase::Reset(record);
 }
 
 } // namespace hom

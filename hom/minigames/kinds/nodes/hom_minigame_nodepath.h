@@ -13,16 +13,30 @@
 
 namespace hom {
 
-class HOMMinigameNodePath : public HOMMinigameNodepathBase {
+// What the two kinds share: the start waypoint the row names by StartID,
+// ResetOnWrong, a reset that clears every link, and the warning when
+// automators ended without a win.
+class HOMMinigameStartPathBase : public HOMMinigameNodepathBase {
 public:
     using HOMMinigameNodepathBase::HOMMinigameNodepathBase;
 
     void ReadSettings() override;
-    void OnComplete() override;
     bool SupportsReset() override { return true; }
     void Reset(const MinigameResetItem* record) override;
-    int32_t ShowHint(int32_t value) override;
     void OnAutomatorDone() override;
+
+    WaypointInfo* startWaypoint = nullptr;
+    int32_t StartID = -1;
+    bool ResetOnWrong = false;
+};
+
+class HOMMinigameNodePath : public HOMMinigameStartPathBase {
+public:
+    using HOMMinigameStartPathBase::HOMMinigameStartPathBase;
+
+    void ReadSettings() override;
+    void OnComplete() override;
+    int32_t ShowHint(int32_t value) override;
     bool GetStateFlags(int32_t& flags) override;
 
     void RefreshNodeGlows() override;
@@ -42,9 +56,7 @@ public:
     bool CanLink(Node* from, Node* to) const;
     bool HasLayoutLink(Node* a, Node* b) const;
 
-    WaypointInfo* startWaypoint = nullptr;
     WaypointInfo* endWaypoint = nullptr;
-    int32_t StartID = -1;
     int32_t EndID = -1;
     int32_t MaxOrder = 0;
     int32_t wrongLinkIndex = -1;
@@ -52,7 +64,6 @@ public:
     bool hasOrderZero = false;
     bool AllowWrongLink = false;
     bool DisableToggle = false;
-    bool ResetOnWrong = false;
     bool solvingFromStart = false;
     bool startGlowToggled = false;
 
@@ -60,16 +71,13 @@ private:
     static int32_t OrderOf(const Node* node, int32_t fallback);
 };
 
-class HOMMinigameConnectTheDots : public HOMMinigameNodepathBase {
+class HOMMinigameConnectTheDots : public HOMMinigameStartPathBase {
 public:
-    using HOMMinigameNodepathBase::HOMMinigameNodepathBase;
+    using HOMMinigameStartPathBase::HOMMinigameStartPathBase;
 
     void ReadSettings() override;
     void OnComplete() override;
-    bool SupportsReset() override { return true; }
-    void Reset(const MinigameResetItem* record) override;
     int32_t ShowHint(int32_t value) override;
-    void OnAutomatorDone() override;
 
     void RefreshNodeGlows() override;
     void SetupFromLayout(int32_t round) override;
@@ -84,15 +92,9 @@ public:
     int32_t StepBetween(const Node* a, const Node* b) const;
 
     Node* startNode = nullptr;
-    WaypointInfo* startWaypoint = nullptr;
-    int32_t StartID = -1;
     int32_t direction = 0;
     bool OneWay = false;
-    bool ResetOnWrong = false;
     std::vector<WaypointInfo*> dots;
 };
-
-// Shared by the two kinds: the warning when automators ended without a win.
-void WarnIfAutomatorsFailed(HOMMinigameNodepathBase& game);
 
 } // namespace hom

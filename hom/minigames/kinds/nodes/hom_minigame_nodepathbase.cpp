@@ -9,6 +9,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
@@ -104,9 +105,7 @@ HOMMinigameNodepathBase::HOMMinigameNodepathBase(HOMRoom* playRoom) : HOMMinigam
 HOMMinigameNodepathBase::~HOMMinigameNodepathBase()
 {
     HOMItemRegistry::Get().Event(HOMItemRegistry::kRemoved).Unsubscribe(this);
-    for (Node* node : nodes)
-        delete node;
-    nodes.clear();
+    DeleteOwned(nodes);
     if (renderHelper) {
         renderHelper->owner = nullptr;
         if (room)

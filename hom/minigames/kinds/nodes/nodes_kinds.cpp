@@ -4,20 +4,12 @@
 
 namespace hom {
 
-namespace {
-
-HOMMinigameBase* CreateNodePath(HOMRoom* room) { return new HOMMinigameNodePath(room); }
-HOMMinigameBase* CreateConnectTheDots(HOMRoom* room) { return new HOMMinigameConnectTheDots(room); }
-HOMMinigameBase* CreateNodeInfect(HOMRoom* room) { return new HOMMinigameNodeInfect(room); }
-
-} // namespace
-
 // The node-path kinds; the game layer may replace "node_infect" with its own.
 void RegisterNodeKinds(HOMMinigameFactory& factory)
 {
-    factory.Register("nodepath", &CreateNodePath, true);
-    factory.Register("connect_dots", &CreateConnectTheDots, true);
-    factory.Register("node_infect", &CreateNodeInfect, true);
+    factory.Register("nodepath", &MakeMinigame<HOMMinigameNodePath>, true);
+    factory.Register("connect_dots", &MakeMinigame<HOMMinigameConnectTheDots>, true);
+    factory.Register("node_infect", &MakeMinigame<HOMMinigameNodeInfect>, true);
 }
 
 } // namespace hom

@@ -16,13 +16,14 @@ namespace {
 constexpr const char* kLog = "hom_minigame_puzzlebase";
 constexpr const char* kPuzzleKind = "puzzle";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePuzzleBase(room); }
-
 void LogAssert() { LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---"; }
 
 } // namespace
 
-void RegisterPhysicalKinds(HOMMinigameFactory& factory) { factory.Register("puzzle", &Create, true); }
+void RegisterPhysicalKinds(HOMMinigameFactory& factory)
+{
+    factory.Register("puzzle", &MakeMinigame<HOMMinigamePuzzleBase>, true);
+}
 
 HOMMinigamePuzzleBase::HOMMinigamePuzzleBase(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
 

@@ -21,8 +21,6 @@ std::string ListParam(const ItemListEntry* entry, const char* key)
 
 } // namespace
 
-HOMMinigameBase* CreateCodeSequenceMinigame(HOMRoom* room) { return new HOMMinigameCodeSequence(room); }
-
 HOMMinigameCodeSequence::~HOMMinigameCodeSequence()
 {
     HOMItemRegistry::Get().Event(HOMItemRegistry::kPressed).Unsubscribe(this);

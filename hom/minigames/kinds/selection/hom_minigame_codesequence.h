@@ -48,7 +48,4 @@ private:
     bool IsResetItem(const HOMItem* item) const;
 };
 
-// The factory's creation function of "codesequence".
-HOMMinigameBase* CreateCodeSequenceMinigame(HOMRoom* room);
-
 } // namespace hom

@@ -8,8 +8,6 @@
 
 namespace hom {
 
-HOMMinigameBase* CreateCloseUpMinigame(HOMRoom* room) { return new HOMMinigameCU(room); }
-
 HOMMinigameCU::HOMMinigameCU(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
 
 void HOMMinigameCU::ReadSettings()

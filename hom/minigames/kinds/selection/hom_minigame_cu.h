@@ -65,8 +65,4 @@ private:
     static void CloseOnUse(HOMInventory* inventory, ItemInfo* used, void* self, void* user);
 };
 
-// The factory's creation functions of "closeup" and "note".
-HOMMinigameBase* CreateCloseUpMinigame(HOMRoom* room);
-HOMMinigameBase* CreateNoteMinigame(HOMRoom* room);
-
 } // namespace hom

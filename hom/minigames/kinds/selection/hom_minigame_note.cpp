@@ -25,7 +25,6 @@ constexpr const char* kLog = "hom_minigame_note";
 
 } // namespace
 
-HOMMinigameBase* CreateNoteMinigame(HOMRoom* room) { return new HOMMinigameNote(room); }
 
 HOMMinigameNote::~HOMMinigameNote()
 {

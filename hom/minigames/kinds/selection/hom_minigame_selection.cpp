@@ -10,8 +10,6 @@ std::string OrDefault(const std::string& text, const char* fallback) { return te
 
 } // namespace
 
-HOMMinigameBase* CreateSelectionMinigame(HOMRoom* room) { return new HOMMinigameSelection(room); }
-
 bool HOMMinigameSelection::GetItemState(HOMItem* item, int32_t& flags)
 {
     if (!HOMMinigameSelectionBase::GetItemState(item, flags))

@@ -21,7 +21,4 @@ public:
     bool IsRoundSolved() override;
 };
 
-// The factory's creation function of "selection".
-HOMMinigameBase* CreateSelectionMinigame(HOMRoom* room);
-
 } // namespace hom

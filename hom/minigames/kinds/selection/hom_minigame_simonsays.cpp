@@ -14,9 +14,6 @@ std::string OrDefault(const std::string& text, const char* fallback) { return te
 
 } // namespace
 
-HOMMinigameBase* CreateSimonSaysMinigame(HOMRoom* room) { return new HOMMinigameSimonSays(room); }
-HOMMinigameBase* CreateSimonSaysToggleMinigame(HOMRoom* room) { return new HOMMinigameSimonSaysToggle(room); }
-
 HOMMinigameSimonSays::HOMMinigameSimonSays(HOMRoom* playRoom) : HOMMinigameSelectionBase(playRoom)
 {
     demoTimer.Start(kStepSeconds);

@@ -85,8 +85,4 @@ public:
     bool UsesGlowTimers() override { return false; }
 };
 
-// The factory's creation functions of "simonsays" and "simonsays_toggle".
-HOMMinigameBase* CreateSimonSaysMinigame(HOMRoom* room);
-HOMMinigameBase* CreateSimonSaysToggleMinigame(HOMRoom* room);
-
 } // namespace hom

@@ -22,9 +22,10 @@ std::string OrDefault(const std::string& text, const char* fallback) { return te
 
 } // namespace
 
-HOMMinigameBase* CreateTimerMinigame(HOMRoom* room) { return new HOMMinigameTimer(room); }
-
-void RegisterTimerKind(HOMMinigameFactory& factory) { factory.Register("timer", &CreateTimerMinigame, true); }
+void RegisterTimerKind(HOMMinigameFactory& factory)
+{
+    factory.Register("timer", &MakeMinigame<HOMMinigameTimer>, true);
+}
 
 HOMMinigameTimer::HOMMinigameTimer(HOMRoom* playRoom) : HOMMinigameSelectionBase(playRoom)
 {

@@ -143,8 +143,7 @@ private:
     num::NamedSet<TIMER_FUNC*> entries_{true, true, false};
 };
 
-// The factory's creation function of "timer", and its registration.
-HOMMinigameBase* CreateTimerMinigame(HOMRoom* room);
+// The registration of "timer".
 void RegisterTimerKind(HOMMinigameFactory& factory);
 
 } // namespace hom

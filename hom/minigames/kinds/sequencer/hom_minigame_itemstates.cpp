@@ -35,7 +35,6 @@ bool EntryOrder(const ItemListEntry* entry, int32_t& order)
 
 } // namespace
 
-HOMMinigameBase* CreateItemStatesMinigame(HOMRoom* room) { return new HOMMinigameItemStates(room); }
 
 HOMMinigameItemStates::~HOMMinigameItemStates() { Subscribe(false); }
 

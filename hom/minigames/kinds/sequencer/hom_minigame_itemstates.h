@@ -56,6 +56,4 @@ private:
     static void OnItemGone(HOMItem* item, void* self, void* user);
 };
 
-HOMMinigameBase* CreateItemStatesMinigame(HOMRoom* room);
-
 } // namespace hom

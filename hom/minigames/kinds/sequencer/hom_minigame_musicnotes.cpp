@@ -31,8 +31,6 @@ float Value(const HOMMinigameBase& minigame, const char* key, float fallback)
 
 } // namespace
 
-HOMMinigameBase* CreateMusicNotesMinigame(HOMRoom* room) { return new HOMMinigameMusicNotes(room); }
-
 HOMMinigameMusicNotes::HOMMinigameMusicNotes(HOMRoom* playRoom) : HOMMinigameSequencerBase(playRoom)
 {
     noteTimer.remaining = -1.0f;

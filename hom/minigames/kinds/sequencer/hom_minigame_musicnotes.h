@@ -73,6 +73,4 @@ private:
     void HoldInput(bool on);
 };
 
-HOMMinigameBase* CreateMusicNotesMinigame(HOMRoom* room);
-
 } // namespace hom

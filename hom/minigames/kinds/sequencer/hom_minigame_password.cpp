@@ -28,7 +28,6 @@ std::string OwnImage(HOMItem* item)
 
 } // namespace
 
-HOMMinigameBase* CreatePasswordMinigame(HOMRoom* room) { return new HOMMinigamePassword(room); }
 
 void HOMMinigamePassword::ReadSettings()
 {
@@ -85,10 +84,6 @@ bool HOMMinigamePassword::HandleEntry(HOMItem* item, const ItemListEntry& entry,
 
 void HOMMinigamePassword::AddKeyNode(HOMItem* item, const ItemListEntry* entry, const std::string& text)
 {
-    if (!item || !entry) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return;
-    }
     // Ids are texts: id[3] is the id "3", as a password lists it.
     num::ParamSet params;
     params.ParseStrings(text, true);
@@ -98,10 +93,7 @@ void HOMMinigamePassword::AddKeyNode(HOMItem* item, const ItemListEntry* entry, 
                                          << "' does not contain any 'id' value!!";
         return;
     }
-    Node* node = NewNode();
-    node->type = kNode;
-    node->item = item;
-    node->entry = entry;
+    Node* node = NewNodeOf(kNode, item, entry);
     node->data = id;
     const std::string image = params.GetString("image", "");
     keyImages.push_back(image.empty() ? OwnImage(item) : image);
@@ -111,14 +103,7 @@ void HOMMinigamePassword::AddKeyNode(HOMItem* item, const ItemListEntry* entry, 
 
 void HOMMinigamePassword::AddTriggerNode(HOMItem* item, const ItemListEntry* entry, const std::string& text)
 {
-    if (!item || !entry) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return;
-    }
-    Node* node = NewNode();
-    node->type = kTrigger;
-    node->item = item;
-    node->entry = entry;
+    Node* node = NewNodeOf(kTrigger, item, entry);
     node->data = OwnImage(item);
     node->index = util::EqualsNoCase(text, "back") ? 1 : 0;
     AddNode(node);
@@ -126,14 +111,7 @@ void HOMMinigamePassword::AddTriggerNode(HOMItem* item, const ItemListEntry* ent
 
 void HOMMinigamePassword::AddDisplayNode(HOMItem* item, const ItemListEntry* entry, const std::string& text)
 {
-    if (!item || !entry) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return;
-    }
-    Node* node = NewNode();
-    node->type = kDisplay;
-    node->item = item;
-    node->entry = entry;
+    Node* node = NewNodeOf(kDisplay, item, entry);
     node->data = text.empty() ? OwnImage(item) : text;
     AddNode(node);
 }

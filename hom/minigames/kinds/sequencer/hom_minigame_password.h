@@ -56,6 +56,4 @@ public:
     bool resetOnWrong = false;
 };
 
-HOMMinigameBase* CreatePasswordMinigame(HOMRoom* room);
-
 } // namespace hom

@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
@@ -32,9 +33,7 @@ HOMMinigameSequencerBase::~HOMMinigameSequencerBase() { ClearNodes(); }
 void HOMMinigameSequencerBase::ClearNodes()
 {
     sequence.clear();
-    for (Node* node : nodes)
-        delete node;
-    nodes.clear();
+    DeleteOwned(nodes);
 }
 
 void HOMMinigameSequencerBase::SplitKeyword(const std::string& text, std::string& keyword, std::string& data)
@@ -109,10 +108,7 @@ void HOMMinigameSequencerBase::InitFromItemList()
                                              << "' for ItemList node '" << entry.item << "' !!";
             continue;
         }
-        Node* node = NewNode();
-        node->type = type;
-        node->item = item;
-        node->entry = &entry;
+        Node* node = NewNodeOf(type, item, &entry);
         node->data = text;
         AddNode(node);
     }
@@ -127,6 +123,16 @@ int32_t HOMMinigameSequencerBase::ParseNodeType(const std::string& keyword)
     if (util::EqualsNoCase(keyword, "guide"))
         return kGuide;
     return kUnset;
+}
+
+HOMMinigameSequencerBase::Node* HOMMinigameSequencerBase::NewNodeOf(int32_t type, HOMItem* item,
+                                                                    const ItemListEntry* entry)
+{
+    Node* node = NewNode();
+    node->type = type;
+    node->item = item;
+    node->entry = entry;
+    return node;
 }
 
 void HOMMinigameSequencerBase::AddNode(Node* node)

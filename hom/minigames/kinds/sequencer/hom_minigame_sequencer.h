@@ -66,7 +66,7 @@ public:
     virtual bool IsComplete() = 0;
     virtual bool AllowsRepeat() { return true; }
     virtual bool ClearsOnWrong() { return false; }
-    // True: the kind consumed the entry.
+    // True: the kind consumed the entry; the item is the entry's, found in the room.
     virtual bool HandleEntry(HOMItem* /*item*/, const ItemListEntry& /*entry*/, const std::string& /*keyword*/,
                              const std::string& /*data*/)
     {
@@ -85,6 +85,8 @@ public:
     virtual void OnSequenceWrong() {}
     virtual int32_t ParseNodeType(const std::string& keyword);
     virtual Node* NewNode() { return new Node(); }
+    // A new node of the type for the entry's item.
+    Node* NewNodeOf(int32_t type, HOMItem* item, const ItemListEntry* entry);
     // Owned from here on.
     virtual void AddNode(Node* node);
     virtual int32_t OnNodeClicked(Node* node);

@@ -8,9 +8,9 @@ namespace hom {
 
 void RegisterSequencerKinds(HOMMinigameFactory& factory)
 {
-    factory.Register("musicnotes", &CreateMusicNotesMinigame, true);
-    factory.Register("password", &CreatePasswordMinigame, true);
-    factory.Register("itemstates", &CreateItemStatesMinigame, true);
+    factory.Register("musicnotes", &MakeMinigame<HOMMinigameMusicNotes>, true);
+    factory.Register("password", &MakeMinigame<HOMMinigamePassword>, true);
+    factory.Register("itemstates", &MakeMinigame<HOMMinigameItemStates>, true);
 }
 
 } // namespace hom

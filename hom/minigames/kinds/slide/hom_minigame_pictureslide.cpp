@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_pictureslide";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePictureSlide(room); }
-
 template <typename T> T* RandomOf(const std::vector<T*>& list)
 {
     return list.empty() ? nullptr : list[static_cast<size_t>(math::CrtRand()) % list.size()];
@@ -26,7 +24,10 @@ template <typename T> T* RandomOf(const std::vector<T*>& list)
 
 } // namespace
 
-void RegisterPictureSlide(HOMMinigameFactory& factory) { factory.Register("pictureslide", &Create, true); }
+void RegisterPictureSlide(HOMMinigameFactory& factory)
+{
+    factory.Register("pictureslide", &MakeMinigame<HOMMinigamePictureSlide>, true);
+}
 
 HOMMinigamePictureSlide::HOMMinigamePictureSlide(HOMRoom* playRoom) : HOMMinigameSliderBase(playRoom) {}
 

@@ -6,6 +6,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_items_walk.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -39,9 +40,7 @@ void HOMMinigameSliderBase::DeletePieces()
 {
     hovered = dragged = nullptr;
     dragStarted = false;
-    for (SliderPiece* piece : pieces)
-        delete piece;
-    pieces.clear();
+    DeleteOwned(pieces);
 }
 
 // --- Set-up -----------------------------------------------------------------------------------------

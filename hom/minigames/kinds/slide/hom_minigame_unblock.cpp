@@ -11,7 +11,6 @@
 #include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_effect_path_params.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -19,7 +18,6 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
-#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 
@@ -33,8 +31,6 @@ constexpr int32_t kMaxExitCell = 100;
 // A cell size in pixels beyond any screen.
 constexpr float kMaxGridSizePixels = 100000.0f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameUnblock(room); }
-
 int32_t GridSize(float value)
 {
     if (!(value == value))
@@ -44,7 +40,10 @@ int32_t GridSize(float value)
 
 } // namespace
 
-void RegisterUnblock(HOMMinigameFactory& factory) { factory.Register("unblock", &Create, true); }
+void RegisterUnblock(HOMMinigameFactory& factory)
+{
+    factory.Register("unblock", &MakeMinigame<HOMMinigameUnblock>, true);
+}
 
 HOMMinigameUnblock::HOMMinigameUnblock(HOMRoom* playRoom) : HOMMinigameSliderBase(playRoom) {}
 
@@ -410,16 +409,8 @@ int32_t HOMMinigameUnblock::ShowHint(int32_t /*value*/)
             room->HintItems({});
         return 2;
     }
-    if (!layout || hintWaypoints.empty())
+    if (!layout || hintWaypoints.empty() || !StartPathEffect(GetName() + "_hint", HintEffectParams(), kLog))
         return 0;
-    const std::string name = GetName() + "_hint";
-    const EffectInfo* record = EffectData::Get().PickEffect(name);
-    if (!record) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Cannot find effect " << name;
-        return 0;
-    }
-    HOMEffectManager::Get().CreateFromData(record, {0.0f, 0.0f}, {0.0f, 0.0f}, HintEffectParams(), true, -1, nullptr,
-                                           false);
     if (room)
         room->HintItems({});
     return 1;

@@ -9,13 +9,10 @@
 
 namespace hom {
 
-namespace {
-
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameVertMatchSlide(room); }
-
-} // namespace
-
-void RegisterVertMatchSlide(HOMMinigameFactory& factory) { factory.Register("vertmatchslide", &Create, true); }
+void RegisterVertMatchSlide(HOMMinigameFactory& factory)
+{
+    factory.Register("vertmatchslide", &MakeMinigame<HOMMinigameVertMatchSlide>, true);
+}
 
 HOMMinigameVertMatchSlide::HOMMinigameVertMatchSlide(HOMRoom* playRoom) : HOMMinigameSliderBase(playRoom) {}
 

@@ -14,11 +14,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_groupswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameGroupSwap(room); }
-
 } // namespace
 
-void RegisterGroupSwap(HOMMinigameFactory& factory) { factory.Register("groupswap", &Create, true); }
+void RegisterGroupSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("groupswap", &MakeMinigame<HOMMinigameGroupSwap>, true);
+}
 
 HOMMinigameGroupSwap::HOMMinigameGroupSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_initswap";
 constexpr float kSamePlace = 0.00001f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameInitSwap(room); }
-
 bool SamePosition(const math::Vec2& a, const math::Vec2& b)
 {
     return std::fabs(a.x - b.x) <= kSamePlace && std::fabs(a.y - b.y) <= kSamePlace;
@@ -24,7 +22,10 @@ bool SamePosition(const math::Vec2& a, const math::Vec2& b)
 
 } // namespace
 
-void RegisterInitSwap(HOMMinigameFactory& factory) { factory.Register("initswap", &Create, true); }
+void RegisterInitSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("initswap", &MakeMinigame<HOMMinigameInitSwap>, true);
+}
 
 HOMMinigameInitSwap::HOMMinigameInitSwap(HOMRoom* playRoom) : HOMMinigamePictureSwap(playRoom) {}
 

@@ -15,11 +15,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_movescaleswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameMoveScaleSwap(room); }
-
 } // namespace
 
-void RegisterMoveScaleSwap(HOMMinigameFactory& factory) { factory.Register("movescaleswap", &Create, true); }
+void RegisterMoveScaleSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("movescaleswap", &MakeMinigame<HOMMinigameMoveScaleSwap>, true);
+}
 
 HOMMinigameMoveScaleSwap::HOMMinigameMoveScaleSwap(HOMRoom* playRoom) : HOMMinigameMultiScaleSwap(playRoom) {}
 

@@ -24,11 +24,12 @@ constexpr const char* kLog = "hom_minigame_multiscaleswap";
 constexpr int32_t kSliderKind = 3;
 constexpr int32_t kVerSliderKind = 4;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameMultiScaleSwap(room); }
-
 } // namespace
 
-void RegisterMultiScaleSwap(HOMMinigameFactory& factory) { factory.Register("multiscaleswap", &Create, true); }
+void RegisterMultiScaleSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("multiscaleswap", &MakeMinigame<HOMMinigameMultiScaleSwap>, true);
+}
 
 HOMMinigameMultiScaleSwap::HOMMinigameMultiScaleSwap(HOMRoom* playRoom) : HOMMinigameScaleSwap(playRoom) {}
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_partswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePartSwap(room); }
-
 } // namespace
 
-void RegisterPartSwap(HOMMinigameFactory& factory) { factory.Register("partswap", &Create, true); }
+void RegisterPartSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("partswap", &MakeMinigame<HOMMinigamePartSwap>, true);
+}
 
 HOMMinigamePartSwap::HOMMinigamePartSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

@@ -5,6 +5,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_layout.h"
@@ -18,13 +19,14 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_pathswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePathSwap(room); }
-
 bool Inside(HOMItem* item, const WaypointInfo* point) { return item && point && item->HitTest(point->GetPos()); }
 
 } // namespace
 
-void RegisterPathSwap(HOMMinigameFactory& factory) { factory.Register("pathswap", &Create, true); }
+void RegisterPathSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("pathswap", &MakeMinigame<HOMMinigamePathSwap>, true);
+}
 
 HOMMinigamePathSwap::HOMMinigamePathSwap(HOMRoom* playRoom) : HOMMinigamePictureSwap(playRoom) {}
 
@@ -32,9 +34,7 @@ HOMMinigamePathSwap::~HOMMinigamePathSwap() { DeletePaths(); }
 
 void HOMMinigamePathSwap::DeletePaths()
 {
-    for (SWAPPATH_INFO* record : paths)
-        delete record;
-    paths.clear();
+    DeleteOwned(paths);
 }
 
 // A press is a whole exchange along a path: nothing is turned, locked,

@@ -7,13 +7,10 @@
 
 namespace hom {
 
-namespace {
-
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePictureSwap(room); }
-
-} // namespace
-
-void RegisterPictureSwap(HOMMinigameFactory& factory) { factory.Register("pictureswap", &Create, true); }
+void RegisterPictureSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("pictureswap", &MakeMinigame<HOMMinigamePictureSwap>, true);
+}
 
 HOMMinigamePictureSwap::HOMMinigamePictureSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_scaleindicatorswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameScaleIndicatorSwap(room); }
-
 // An angle of the rotator (0 .. 360) as a turn either way (-180 .. 180).
 float Signed(float angle)
 {
@@ -39,7 +37,10 @@ float Wrapped(float angle)
 
 } // namespace
 
-void RegisterScaleIndicatorSwap(HOMMinigameFactory& factory) { factory.Register("scaleindswap", &Create, true); }
+void RegisterScaleIndicatorSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("scaleindswap", &MakeMinigame<HOMMinigameScaleIndicatorSwap>, true);
+}
 
 HOMMinigameScaleIndicatorSwap::HOMMinigameScaleIndicatorSwap(HOMRoom* playRoom) : HOMMinigameScaleSwap(playRoom)
 {

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_scaleswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameScaleSwap(room); }
-
 // The weight text as a whole number of 0 or more; -1 for anything else.
 int32_t ReadWeight(const std::string& text)
 {
@@ -87,7 +85,10 @@ private:
 
 } // namespace
 
-void RegisterScaleSwap(HOMMinigameFactory& factory) { factory.Register("scaleswap", &Create, true); }
+void RegisterScaleSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("scaleswap", &MakeMinigame<HOMMinigameScaleSwap>, true);
+}
 
 HOMMinigameScaleSwap::HOMMinigameScaleSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

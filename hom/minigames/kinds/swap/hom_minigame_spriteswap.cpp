@@ -17,11 +17,12 @@ constexpr const char* kLog = "hom_minigame_spriteswap";
 // Every entry of the round's range but group and external entries.
 constexpr int32_t kWalkFlags = kWalkHideIfUnused | kWalkRoundRange;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameSpriteSwap(room); }
-
 } // namespace
 
-void RegisterSpriteSwap(HOMMinigameFactory& factory) { factory.Register("spriteswap", &Create, true); }
+void RegisterSpriteSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("spriteswap", &MakeMinigame<HOMMinigameSpriteSwap>, true);
+}
 
 HOMMinigameSpriteSwap::HOMMinigameSpriteSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

@@ -10,6 +10,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/hom_piece_records.h"
@@ -50,9 +51,7 @@ void HOMMinigameSwapBase::DeletePieces()
     held = hovered = lastReleased = nullptr;
     std::fill(std::begin(pointerHover), std::end(pointerHover), nullptr);
     swapTargets.clear();
-    for (SWAPPIECE_INFO* piece : pieces)
-        delete piece;
-    pieces.clear();
+    DeleteOwned(pieces);
 }
 
 // --- Settings and set-up --------------------------------------------------------------------------

@@ -19,8 +19,6 @@ constexpr const char* kLog = "hom_minigame_triggerswap";
 // Every entry of the round's range but group and external entries.
 constexpr int32_t kWalkFlags = kWalkHideIfUnused | kWalkRoundRange;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameTriggerSwap(room); }
-
 // The index of the first piece whose entry's CustomData is the name; -1 when none.
 int32_t Named(const std::vector<SWAPPIECE_INFO*>& pieces, const std::string& name)
 {
@@ -32,7 +30,10 @@ int32_t Named(const std::vector<SWAPPIECE_INFO*>& pieces, const std::string& nam
 
 } // namespace
 
-void RegisterTriggerSwap(HOMMinigameFactory& factory) { factory.Register("triggerswap", &Create, true); }
+void RegisterTriggerSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("triggerswap", &MakeMinigame<HOMMinigameTriggerSwap>, true);
+}
 
 HOMMinigameTriggerSwap::HOMMinigameTriggerSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_tile.h"
@@ -80,9 +81,7 @@ void HOMTripeaksTable::Discard(tabletop::TableTile* tile)
 
 void HOMTripeaksTable::DeleteDiscarded()
 {
-    for (tabletop::TableTile* tile : discarded)
-        delete tile;
-    discarded.clear();
+    DeleteOwned(discarded);
 }
 
 void HOMTripeaksTable::ClearPile()
@@ -120,9 +119,7 @@ bool HOMTripeaksTable::LoadBoard(const std::string& path, int32_t flags)
 
 void HOMTripeaksTable::Clear(int32_t flags)
 {
-    for (HOMTripeaksTile* card : moving)
-        delete card;
-    moving.clear();
+    DeleteOwned(moving);
     DeleteDiscarded();
     ClearPile();
     DeleteDiscarded();

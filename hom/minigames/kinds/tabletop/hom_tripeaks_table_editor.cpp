@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/fonts/font_manager.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/editors/table_editor_brushes.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
@@ -39,9 +40,7 @@ void HOMTripeaksTable::RetireEditor()
 
 void HOMTripeaksTable::EndGameForEditor()
 {
-    for (HOMTripeaksTile* card : moving)
-        delete card;
-    moving.clear();
+    DeleteOwned(moving);
     ClearPile();
     if (deck) {
         RemoveTile(deck);

@@ -4,13 +4,10 @@
 
 namespace hom {
 
-namespace {
-
-HOMMinigameBase* CreateTripeaksMinigame(HOMRoom* room) { return new HOMMinigameTripeaks(room); }
-
-} // namespace
-
 // Every card-table kind registers its key from its own source.
-void RegisterTabletopKinds(HOMMinigameFactory& factory) { factory.Register("tripeaks", &CreateTripeaksMinigame, true); }
+void RegisterTabletopKinds(HOMMinigameFactory& factory)
+{
+    factory.Register("tripeaks", &MakeMinigame<HOMMinigameTripeaks>, true);
+}
 
 } // namespace hom

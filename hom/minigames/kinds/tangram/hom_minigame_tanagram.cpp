@@ -38,8 +38,6 @@ constexpr const char* kLog = "hom_minigame_tanagram";
 // OnItemClick's answer for a click the minigame swallows.
 constexpr int32_t kClickSwallowed = 3;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameTangram(room); }
-
 std::string Numbered(const std::string& stem, int32_t n)
 {
     char suffix[16];
@@ -51,7 +49,10 @@ bool LeftButtonDown() { return input::Mouse::Instance().pointers[0].buttons[0].d
 
 } // namespace
 
-void RegisterTangramKinds(HOMMinigameFactory& factory) { factory.Register("tangram", &Create, true); }
+void RegisterTangramKinds(HOMMinigameFactory& factory)
+{
+    factory.Register("tangram", &MakeMinigame<HOMMinigameTangram>, true);
+}
 
 HOMMinigameTangram::HOMMinigameTangram(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
 

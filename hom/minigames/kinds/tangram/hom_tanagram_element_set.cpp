@@ -10,6 +10,7 @@
 #include "engine/script/write_lua.h"
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
 #include "hom/rooms/hom_room.h"
 #include "platform/luaplus/lua_value.h"
@@ -57,9 +58,7 @@ TngElementSet::~TngElementSet()
 
 void TngElementSet::DeleteElements()
 {
-    for (TngElement* element : elements)
-        delete element;
-    elements.clear();
+    DeleteOwned(elements);
 }
 
 // --- Elements ---------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs_path.h"
+#include "hom/minigames/delete_owned.h"
 #include "hom/minigames/editors/close_and_reload.h"
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
 #include "platform/luaplus/lua_state.h"
@@ -167,9 +168,7 @@ bool TngGrid::Load(const std::string& path)
 bool TngGrid::Clear()
 {
     ClearInstances();
-    for (TngGridElement* element : elements)
-        delete element;
-    elements.clear();
+    DeleteOwned(elements);
     for (TngElementBase* base : bases) {
         base->Release();
         delete base;
@@ -180,12 +179,8 @@ bool TngGrid::Clear()
 
 void TngGrid::ClearInstances()
 {
-    for (TngGridNode* node : nodes)
-        delete node;
-    nodes.clear();
-    for (TngElement* instance : instances)
-        delete instance;
-    instances.clear();
+    DeleteOwned(nodes);
+    DeleteOwned(instances);
 }
 
 TngElementBase* TngGrid::GetBase(int32_t index) const

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hom/minigames/editors/tng_editor.h"
 #include "hom/minigames/editors/tng_grid_editor.h"
@@ -43,6 +44,15 @@ protected:
         game->OpenEditor(true);
         Key(kF1);
         return dynamic_cast<hom::TngEditor*>(game->editor);
+    }
+    // The grid's editor, opened with E in the tangram editor.
+    TngGridEditorPlugin* OpenGridEditor()
+    {
+        hom::TngEditor* editor = OpenEditor();
+        if (!editor)
+            return nullptr;
+        Key('E');
+        return editor->GridEditor();
     }
     // The pointer there, and a frame for the editors to see it.
     void PointAt(const math::Vec2& point)
@@ -150,6 +160,41 @@ TEST_F(TangramEditorTest, ACopyDraggedWithCtrlSnapsToItsElementsRowDiagonalOrCol
     ASSERT_EQ(seed->displacements.size(), 1u);
     EXPECT_NEAR(seed->displacements[0].x, target.x - element.x, 1e-5f);
     EXPECT_NEAR(seed->displacements[0].y, 0.0f, 1e-5f);
+}
+
+TEST_F(TangramEditorTest, AHeldArrowMovesTheElementUnderThePointerAStepAFrameTheFirstArrowWinning)
+{
+    ASSERT_TRUE(game);
+    TngGridEditorPlugin* grid = OpenGridEditor();
+    ASSERT_NE(grid, nullptr);
+    const float s = TngGridEditorPlugin::kArrowStep;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> held;
+        math::Vec2 moved;
+    };
+    const Case cases[] = {
+        {"right", {platform::VK_RIGHT}, {s, 0.0f}},
+        {"up", {platform::VK_UP}, {0.0f, -s}},
+        {"down", {platform::VK_DOWN}, {0.0f, s}},
+        {"left and right", {platform::VK_LEFT, platform::VK_RIGHT}, {-s, 0.0f}},
+        {"down and up", {platform::VK_DOWN, platform::VK_UP}, {0.0f, -s}},
+        {"none", {}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointAt(Px(600, 300));
+        ASSERT_NE(grid->hovered, nullptr);
+        TngGridEditorPlugin::View* view = grid->hovered;
+        const math::Vec2 before = view->sprite.pos;
+        for (int32_t key : c.held)
+            input::Keyboard::Instance().KeyDown(key);
+        PointAt(Px(600, 300));
+        for (int32_t key : c.held)
+            input::Keyboard::Instance().KeyUp(key);
+        EXPECT_NEAR(view->sprite.pos.x - before.x, c.moved.x, 1e-6f);
+        EXPECT_NEAR(view->sprite.pos.y - before.y, c.moved.y, 1e-6f);
+    }
 }
 
 TEST_F(TangramEditorTest, APieceMadeFromASelectionIsSavedWithF9AndReadBackByTheTangram)

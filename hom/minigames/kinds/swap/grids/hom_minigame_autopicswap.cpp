@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_autopicswap";
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameAutoPicSwap(room); }
-
 // A tile count of the row: at least 2, at most the bound (logged).
 int32_t TileCount(const std::string& game, const char* key, float value)
 {
@@ -48,7 +46,10 @@ HOMItemSwapPiece* AddTile(HOMRoom* room, const std::string& name, const std::str
 
 } // namespace
 
-void RegisterAutoPicSwap(HOMMinigameFactory& factory) { factory.Register("autopicswap", &Create, true); }
+void RegisterAutoPicSwap(HOMMinigameFactory& factory)
+{
+    factory.Register("autopicswap", &MakeMinigame<HOMMinigameAutoPicSwap>, true);
+}
 
 HOMMinigameAutoPicSwap::HOMMinigameAutoPicSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
 

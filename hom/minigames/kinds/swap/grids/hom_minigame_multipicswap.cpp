@@ -14,15 +14,12 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_multipicswap";
 
-HOMMinigameBase* CreateMulti(HOMRoom* room) { return new HOMMinigameMultiPicSwap(room); }
-HOMMinigameBase* CreateGroup(HOMRoom* room) { return new HOMMinigameMultiPicGroupSwap(room); }
-
 } // namespace
 
 void RegisterMultiPicSwaps(HOMMinigameFactory& factory)
 {
-    factory.Register("multipicswap", &CreateMulti, true);
-    factory.Register("multipicgroupswap", &CreateGroup, true);
+    factory.Register("multipicswap", &MakeMinigame<HOMMinigameMultiPicSwap>, true);
+    factory.Register("multipicgroupswap", &MakeMinigame<HOMMinigameMultiPicGroupSwap>, true);
 }
 
 // --- Several pictures ---------------------------------------------------------------------------------

@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_swap_unique";
 constexpr float kHintClickInterval = 0.001f;
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameSwapUnique(room); }
-
 // Names read as names: a groups text keeps its brackets.
 void ReadParams(const ItemListEntry* entry, num::ParamSet& params)
 {
@@ -43,7 +41,10 @@ UNIQUEPIECE_INFO* AsUnique(SWAPPIECE_INFO* piece) { return static_cast<UNIQUEPIE
 
 } // namespace
 
-void RegisterSwapUnique(HOMMinigameFactory& factory) { factory.Register("uniqueswap", &Create, true); }
+void RegisterSwapUnique(HOMMinigameFactory& factory)
+{
+    factory.Register("uniqueswap", &MakeMinigame<HOMMinigameSwapUnique>, true);
+}
 
 HOMMinigameSwapUnique::HOMMinigameSwapUnique(HOMRoom* playRoom) : HOMMinigamePictureSwap(playRoom) {}
 

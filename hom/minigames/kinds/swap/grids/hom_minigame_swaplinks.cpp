@@ -33,8 +33,6 @@ constexpr NodeKind kNodes[] = {{"line", 1 | 4},  {"turn", 1 | 2},   {"tcross", 2
                                {"stop", 1},      {"custom1", 0},    {"custom2", 0}};
 static_assert(sizeof(kNodes) / sizeof(kNodes[0]) == HOMMinigameSwapLinks::kTypeCount);
 
-HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameSwapLinks(room); }
-
 bool IsEnd(const SWAPLINKPIECE_INFO* piece)
 {
     return piece->type == HOMMinigameSwapLinks::kStart || piece->type == HOMMinigameSwapLinks::kStop;
@@ -42,7 +40,10 @@ bool IsEnd(const SWAPLINKPIECE_INFO* piece)
 
 } // namespace
 
-void RegisterSwapLinks(HOMMinigameFactory& factory) { factory.Register("linkswap", &Create, true); }
+void RegisterSwapLinks(HOMMinigameFactory& factory)
+{
+    factory.Register("linkswap", &MakeMinigame<HOMMinigameSwapLinks>, true);
+}
 
 int32_t HOMMinigameSwapLinks::NodeTypeOf(const std::string& name)
 {
