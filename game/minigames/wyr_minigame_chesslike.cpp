@@ -24,8 +24,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // Longer marks would hold the board busy for minutes per hint.
 constexpr float kMaxHintTime = 10.0f;
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameChesslike(room); }
-
 bool ReadInt(const std::string& text, int32_t& out)
 {
     const std::string value = util::Trim(text);
@@ -78,7 +76,10 @@ void CutToken(const std::string& token, std::string& head, std::string& inner, b
 
 } // namespace
 
-void WyrMinigameChesslike::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameChesslike::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameChesslike>, true);
+}
 
 WyrMinigameChesslike::WyrMinigameChesslike(hom::HOMRoom* playRoom) : HOMMinigameJigsaw(playRoom)
 {

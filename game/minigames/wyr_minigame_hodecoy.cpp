@@ -11,13 +11,10 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 
-namespace {
-
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameHODecoy(room); }
-
-} // namespace
-
-void WyrMinigameHODecoy::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, kSaveKind, &Create, true); }
+void WyrMinigameHODecoy::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, kSaveKind, &hom::MakeMinigame<WyrMinigameHODecoy>, true);
+}
 
 WyrMinigameHODecoy::~WyrMinigameHODecoy() = default;
 

@@ -2,12 +2,9 @@
 
 #include "hom/minigames/hom_minigame_factory.h"
 
-namespace {
-
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameHOGems(room); }
-
-} // namespace
-
-void WyrMinigameHOGems::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, kSaveKind, &Create, true); }
+void WyrMinigameHOGems::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, kSaveKind, &hom::MakeMinigame<WyrMinigameHOGems>, true);
+}
 
 WyrMinigameHOGems::~WyrMinigameHOGems() = default;

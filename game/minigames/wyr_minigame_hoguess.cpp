@@ -3,13 +3,10 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
-namespace {
-
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameHOGuess(room); }
-
-} // namespace
-
-void WyrMinigameHOGuess::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameHOGuess::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameHOGuess>, true);
+}
 
 WyrMinigameHOGuess::~WyrMinigameHOGuess() = default;
 

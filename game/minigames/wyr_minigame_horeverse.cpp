@@ -12,13 +12,10 @@
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/presentation_data.h"
 
-namespace {
-
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameHOReverse(room); }
-
-} // namespace
-
-void WyrMinigameHOReverse::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameHOReverse::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameHOReverse>, true);
+}
 
 WyrMinigameHOReverse::~WyrMinigameHOReverse() = default;
 

@@ -19,8 +19,6 @@ constexpr const char* kLog = "wyr_minigame_linkmazeindicator";
 constexpr const char* kHead = "indicator";
 constexpr const char* kUIDSeparators = ",;:|";
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameLinkMazeIndicator(room); }
-
 float Squared(const math::Vec2& v) { return v.x * v.x + v.y * v.y; }
 
 // The whole text as a number; false for anything else.
@@ -38,7 +36,7 @@ bool ParseUID(const std::string& token, int32_t& uid)
 
 void WyrMinigameLinkMazeIndicator::Register()
 {
-    hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true);
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameLinkMazeIndicator>, true);
 }
 
 WyrMinigameLinkMazeIndicator::~WyrMinigameLinkMazeIndicator() = default;

@@ -2,12 +2,9 @@
 
 #include "hom/minigames/hom_minigame_factory.h"
 
-namespace {
-
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameNodeInfect(room); }
-
-} // namespace
-
-void WyrMinigameNodeInfect::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameNodeInfect::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameNodeInfect>, true);
+}
 
 WyrMinigameNodeInfect::~WyrMinigameNodeInfect() = default;

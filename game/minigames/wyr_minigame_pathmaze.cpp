@@ -22,8 +22,6 @@ constexpr const char* kLog = "wyr_minigame_pathmaze";
 constexpr const char* kLineFxKey = "linefx";
 constexpr float kPi = 3.14159265358979f;
 
-template <typename Kind> hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new Kind(room); }
-
 // The panel while the UI manager still holds it: a panel the manager
 // destroyed is never touched again.
 ui::UIWidget* LivePanel(ui::UIWidget* panel)
@@ -35,12 +33,12 @@ ui::UIWidget* LivePanel(ui::UIWidget* panel)
 
 void WyrMinigamePathMaze::Register()
 {
-    hom::HOMMinigameFactory::Instance().Register(kKey, &Create<WyrMinigamePathMaze>, true);
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigamePathMaze>, true);
 }
 
 void WyrMinigamePathPuzzle::Register()
 {
-    hom::HOMMinigameFactory::Instance().Register(kKey, &Create<WyrMinigamePathPuzzle>, true);
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigamePathPuzzle>, true);
 }
 
 WyrMinigamePathMaze::~WyrMinigamePathMaze()

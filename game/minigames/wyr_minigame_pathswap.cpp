@@ -24,8 +24,6 @@ constexpr uint32_t kSwitchColour = 0xFFFFFF00u;
 constexpr uint32_t kCorrectColour = 0xFF00FF00u;
 constexpr uint32_t kWrongColour = 0xFFFF0000u;
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigamePathSwap(room); }
-
 bool Contains(const std::vector<hom::HOMItem*>& list, const hom::HOMItem* item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -33,7 +31,10 @@ bool Contains(const std::vector<hom::HOMItem*>& list, const hom::HOMItem* item)
 
 } // namespace
 
-void WyrMinigamePathSwap::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigamePathSwap::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigamePathSwap>, true);
+}
 
 WyrMinigamePathSwap::WyrMinigamePathSwap(hom::HOMRoom* playRoom) : HOMMinigamePathSwap(playRoom) {}
 

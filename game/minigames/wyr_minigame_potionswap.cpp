@@ -18,11 +18,12 @@ namespace {
 
 constexpr const char* kLog = "wyr_minigame_potionswap";
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigamePotionSwap(room); }
-
 } // namespace
 
-void WyrMinigamePotionSwap::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigamePotionSwap::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigamePotionSwap>, true);
+}
 
 WyrMinigamePotionSwap::WyrMinigamePotionSwap(hom::HOMRoom* playRoom) : HOMMinigamePictureSwap(playRoom) {}
 

@@ -13,11 +13,12 @@ namespace {
 constexpr const char* kLog = "wyr_minigame_scaleswap";
 constexpr float kFullTilt = 90.0f;
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameScaleSwap(room); }
-
 } // namespace
 
-void WyrMinigameScaleSwap::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameScaleSwap::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameScaleSwap>, true);
+}
 
 WyrMinigameScaleSwap::WyrMinigameScaleSwap(hom::HOMRoom* playRoom) : HOMMinigameScaleSwap(playRoom)
 {

@@ -12,13 +12,11 @@ namespace {
 
 constexpr const char* kLog = "wyr_minigame_tabbedjigsaw";
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameTabbedJigsaw(room); }
-
 } // namespace
 
 void WyrMinigameTabbedJigsaw::Register()
 {
-    hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true);
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameTabbedJigsaw>, true);
 }
 
 WyrMinigameTabbedJigsaw::~WyrMinigameTabbedJigsaw() = default;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kLog = "wyr_minigame_timer";
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameTimer(room); }
-
 // Missing, hidden, without a video (the item's effect entry) or past its last frame.
 bool ClipDone(hom::HOMItemVideo* video)
 {
@@ -24,7 +22,10 @@ bool ClipDone(hom::HOMItemVideo* video)
 
 } // namespace
 
-void WyrMinigameTimer::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameTimer::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameTimer>, true);
+}
 
 WyrMinigameTimer::~WyrMinigameTimer() = default;
 

@@ -26,8 +26,6 @@ constexpr uint32_t kTriggerLineColour = 0xFFFF00FFu;
 // Every entry of the round's range but group and external entries.
 constexpr int32_t kWalkFlags = hom::kWalkHideIfUnused | hom::kWalkRoundRange;
 
-hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameTriggerSwap(room); }
-
 template <typename T> T* Pick(const std::vector<T*>& list)
 {
     return list.size() == 1 ? list[0] : list[static_cast<size_t>(math::CrtRand()) % list.size()];
@@ -35,7 +33,10 @@ template <typename T> T* Pick(const std::vector<T*>& list)
 
 } // namespace
 
-void WyrMinigameTriggerSwap::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+void WyrMinigameTriggerSwap::Register()
+{
+    hom::HOMMinigameFactory::Instance().Register(kKey, &hom::MakeMinigame<WyrMinigameTriggerSwap>, true);
+}
 
 WyrMinigameTriggerSwap::WyrMinigameTriggerSwap(hom::HOMRoom* playRoom) : HOMMinigameTriggerSwap(playRoom) {}
 
