@@ -58,11 +58,13 @@ bool WritesOver(const DrawState& s, bool* needsOpaque)
 bool IsQuad(const float (*xyzw)[4], uint32_t cull, QuadCorners* out)
 {
     float xs[2] = {xyzw[0][0], xyzw[0][0]}, ys[2] = {xyzw[0][1], xyzw[0][1]};
+    bool oneRhw = true;
     for (int i = 0; i < 6; ++i) {
         const float* p = xyzw[i];
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !(p[2] >= 0.0f && p[2] <= 1.0f) ||
             !(p[3] > 0.0f && std::isfinite(p[3])))
             return false;
+        oneRhw = oneRhw && p[3] == xyzw[0][3];
         xs[0] = std::fmin(xs[0], p[0]);
         xs[1] = std::fmax(xs[1], p[0]);
         ys[0] = std::fmin(ys[0], p[1]);
@@ -94,17 +96,40 @@ bool IsQuad(const float (*xyzw)[4], uint32_t cull, QuadCorners* out)
     // The corners each triangle leaves out lie opposite: they share the diagonal.
     if ((missing[0] ^ missing[1]) != 3)
         return false;
-    *out = {{xs[0], xs[1]}, {ys[0], ys[1]}};
+    *out = {{xs[0], xs[1]}, {ys[0], ys[1]}, oneRhw ? xyzw[0][3] : std::nanf("")};
     return true;
 }
+
+// How far the rasteriser may move a vertex in rounding it.
+constexpr float kMargin = 1.0f / 64.0f;
 
 // The pixels whose centres (on whole coordinates) lie inside, clear of the
 // edges by more than the rasteriser's rounding of a vertex.
 Rect CentresInside(const QuadCorners& q)
 {
-    constexpr float kMargin = 1.0f / 64.0f;
     return {static_cast<int32_t>(std::floor(q.x[0] + kMargin)) + 1, static_cast<int32_t>(std::floor(q.y[0] + kMargin)) + 1,
             static_cast<int32_t>(std::ceil(q.x[1] - kMargin)), static_cast<int32_t>(std::ceil(q.y[1] - kMargin))};
+}
+
+// The pixels whose centres lie inside or within the rasteriser's rounding
+// of a vertex outside: all a quad may fill.
+Rect CentresNear(const QuadCorners& q)
+{
+    return {static_cast<int32_t>(std::ceil(q.x[0] - kMargin)), static_cast<int32_t>(std::ceil(q.y[0] - kMargin)),
+            static_cast<int32_t>(std::ceil(q.x[1] + kMargin)), static_cast<int32_t>(std::ceil(q.y[1] + kMargin))};
+}
+
+// The pixels a quad fills: those whose centres lie inside, left and top edges included.
+Rect Filled(const QuadCorners& q)
+{
+    return {static_cast<int32_t>(std::ceil(q.x[0])), static_cast<int32_t>(std::ceil(q.y[0])),
+            static_cast<int32_t>(std::ceil(q.x[1])), static_cast<int32_t>(std::ceil(q.y[1]))};
+}
+
+bool SameViewport(const Viewport& a, const Viewport& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.minZ == b.minZ &&
+           a.maxZ == b.maxZ;
 }
 
 // Whether an alpha argument of the first stage is 255 for every vertex of the span.
@@ -139,8 +164,19 @@ void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rec
         const Rect reached = IntersectRects(box, area_);
         if (IsEmptyRect(reached))
             return true;
-        for (const Rect& cover : covers_)
-            if (Inside(reached, cover))
+        for (const Cover& cover : covers_)
+            if (Inside(reached, cover.pixels))
+                return true;
+        return false;
+    };
+    // A quad edge to edge with a cover, where the pixels alone cannot tell.
+    const auto quadUnder = [this](const FrameRecord::Command& c, const DrawSpan& span) {
+        SpanQuad quad;
+        if (covers_.empty() || !ReadQuad(c, span, &quad))
+            return false;
+        const Rect reached = IntersectRects(IntersectRects(span.box, DrawBounds(c.state)), area_);
+        for (const Cover& cover : covers_)
+            if (QuadUnder(quad.corners, c.state, reached, cover))
                 return true;
         return false;
     };
@@ -162,7 +198,7 @@ void HiddenDraws::Find(std::span<const FrameRecord::Command> commands, const Rec
         bool all = colourOnly && c.draws.stride != 0;
         for (size_t k = c.spans.size(); k-- > 0;) {
             const DrawSpan& span = c.spans[k];
-            if (colourOnly && c.draws.stride != 0 && underCover(span.box)) {
+            if (colourOnly && c.draws.stride != 0 && (underCover(span.box) || quadUnder(c, span))) {
                 spanHidden_[firstSpan_[i] + k] = true;
                 partly_[i] = true;
                 leftOut_ += IsEmptyRect(IntersectRects(span.box, area)) ? 0 : 1;
@@ -237,12 +273,7 @@ bool HiddenDraws::ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, 
 Rect HiddenDraws::Reached(const FrameRecord::Command& c, const DrawSpan& span) const
 {
     SpanQuad quad;
-    // A quad fills the pixels whose centres lie inside it, left and top edges included.
-    const Rect filled = ReadQuad(c, span, &quad) ? Rect{static_cast<int32_t>(std::ceil(quad.corners.x[0])),
-                                                        static_cast<int32_t>(std::ceil(quad.corners.y[0])),
-                                                        static_cast<int32_t>(std::ceil(quad.corners.x[1])),
-                                                        static_cast<int32_t>(std::ceil(quad.corners.y[1]))}
-                                                 : span.box;
+    const Rect filled = ReadQuad(c, span, &quad) ? Filled(quad.corners) : span.box;
     return IntersectRects(IntersectRects(filled, DrawBounds(c.state)), area_);
 }
 
@@ -261,9 +292,26 @@ void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, 
         if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
             return;
     }
-    const Rect cover = IntersectRects(CentresInside(quad.corners), DrawBounds(s));
-    if (!IsEmptyRect(cover))
-        covers_.push_back(cover);
+    const Rect bounds = DrawBounds(s);
+    const Rect pixels = IntersectRects(CentresInside(quad.corners), bounds);
+    if (!IsEmptyRect(IntersectRects(Filled(quad.corners), bounds)))
+        covers_.push_back({pixels, quad.corners, s.viewport, bounds});
+}
+
+bool HiddenDraws::QuadUnder(const QuadCorners& q, const DrawState& state, const Rect& reached, const Cover& cover)
+{
+    if (!Inside(reached, cover.bounds))
+        return false;
+    // Through one viewport and one rhw, the position each corner lands at
+    // grows with the one given: an edge on the cover's very edge lands
+    // where the cover's does, and fills the same pixels.
+    const QuadCorners& c = cover.corners;
+    const bool alike = q.rhw == c.rhw && SameViewport(state.viewport, cover.viewport);
+    // Elsewhere, what the quad may reach within its box lies in the pixels the cover certainly fills.
+    const Rect may = IntersectRects(CentresNear(q), reached), sure = CentresInside(c);
+    return ((alike && q.x[0] == c.x[0]) || may.left >= sure.left) && ((alike && q.y[0] == c.y[0]) || may.top >= sure.top) &&
+           ((alike && q.x[1] == c.x[1]) || may.right <= sure.right) &&
+           ((alike && q.y[1] == c.y[1]) || may.bottom <= sure.bottom);
 }
 
 } // namespace d3d9::detail

@@ -9,7 +9,11 @@
 // A command certainly covers the pixels of each of its axis-aligned
 // pre-transformed quads (two triangles of the rectangle's corners, not
 // culled, depth within 0 .. 1) whose centres lie inside, within its
-// viewport and scissor, when it writes every colour channel with no
+// viewport and scissor; a quad beneath with the same viewport and the same
+// rhw at every corner, each of its edges on the cover's very edge or
+// clear inside it, is covered whole, as the rasteriser rounds an edge at
+// one position alike for both (quads on whole coordinates, whose edges
+// run through pixel centres, share edges so). It covers when it writes every colour channel with no
 // depth, stencil or alpha test that may discard, and its blend, if any,
 // writes the source unchanged at the alpha it then has, 255: its textures
 // fully opaque in every level (opaque_texels.h), its vertex and factor
@@ -24,9 +28,11 @@
 
 namespace d3d9::detail {
 
-// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
+// The rectangle a quad's two triangles fill: its left and right, top and
+// bottom edges, and the rhw its corners share (NaN where they differ).
 struct QuadCorners {
     float x[2], y[2];
+    float rhw;
 };
 
 class HiddenDraws {
@@ -68,7 +74,19 @@ private:
     std::vector<size_t> firstSpan_;
     std::vector<bool> partly_;
     std::vector<bool> spanHidden_;
-    std::vector<Rect> covers_;
+    // What a draw certainly covers: the pixels whose centres lie clear
+    // inside, and the quad it is with what bounds it.
+    struct Cover {
+        Rect pixels;
+        QuadCorners corners;
+        Viewport viewport;
+        Rect bounds;
+    };
+    // Whether quad `q` of a draw with `state`, reaching `reached` (its
+    // whole box within its bounds and the area), lies under `cover`.
+    static bool QuadUnder(const QuadCorners& q, const DrawState& state, const Rect& reached, const Cover& cover);
+
+    std::vector<Cover> covers_;
     std::vector<DrawSpan> shown_;
     uint64_t leftOut_ = 0;
 };
