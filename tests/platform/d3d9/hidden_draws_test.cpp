@@ -65,6 +65,16 @@ public:
         BuildPixelQuad(x, y, w, h, colour, v);
         EXPECT_TRUE(dev_->DrawQuads(v, 6));
     }
+    // A quad from (l, t) to (r, b) as given, corners at `rhw`: on whole
+    // coordinates its edges run through pixel centres.
+    void EdgeQuad(float l, float t, float r, float b, BaseTexture* texture, float rhw = 1.0f)
+    {
+        d()->SetTexture(0, texture);
+        const ScreenVertex lb{l, b, 0, rhw, 0xFFFFFFFF, 0, 1}, lt{l, t, 0, rhw, 0xFFFFFFFF, 0, 0};
+        const ScreenVertex rb{r, b, 0, rhw, 0xFFFFFFFF, 1, 1}, rt{r, t, 0, rhw, 0xFFFFFFFF, 1, 0};
+        const ScreenVertex v[6] = {lb, lt, rb, rt, rb, lt};
+        EXPECT_TRUE(dev_->DrawQuads(v, 6));
+    }
     void Blend(bool on)
     {
         d()->SetRenderState(RenderState::AlphaBlendEnable, on ? 1 : 0);
@@ -75,7 +85,7 @@ public:
     // One frame drawn in full: a clear, a blended textured quad, then
     // `cover` drawing over it; the draws left out, the kept picture
     // compared with the one drawn call by call.
-    uint64_t Frame(const std::function<void()>& cover)
+    uint64_t Frame(const std::function<void()>& cover, const std::function<void()>& beneath = {})
     {
         d()->SetRedrawInFull(false);
         const uint64_t before = d()->HiddenDrawCount();
@@ -84,7 +94,10 @@ public:
         // Beneath, nothing but colour is written.
         d()->SetRenderState(RenderState::ZEnable, 0);
         Blend(true);
-        Quad(10, 10, 20, 20, 0xFFFFFFFF, under_.Get());
+        if (beneath)
+            beneath();
+        else
+            Quad(10, 10, 20, 20, 0xFFFFFFFF, under_.Get());
         cover();
         // The states stay the device's defaults for the next frame.
         d()->SetRenderState(RenderState::ZEnable, 0);
@@ -197,6 +210,48 @@ TEST_F(HiddenDrawsTest, ADrawUnderACertainlyOpaqueQuadIsLeftOutAndOneThatMayShow
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Frame([&] { c.cover(*this); }), c.hides ? 1u : 0u);
+    }
+}
+
+TEST_F(HiddenDrawsTest, AQuadOnWholeCoordinatesIsLeftOutUnderAnOpaqueQuadOnItsVeryEdges)
+{
+    // Beneath, a translucent quad whose edges run through pixel centres,
+    // as the game's pictures lie: only a cover on those very edges, drawn
+    // alike, is sure to fill the pixels on them.
+    const auto beneath = [this] { EdgeQuad(10, 10, 30, 30, under_.Get()); };
+    struct Case {
+        const char* what;
+        std::function<void(HiddenDrawsTest&)> cover;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"the same quad", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.over_.Get()); }, true},
+        {"one on its left and top edges, past the others",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 40, 40, t.over_.Get()); }, true},
+        {"one on its right and bottom edges, past the others",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(2, 2, 30, 30, t.over_.Get()); }, true},
+        {"a left edge a hair inside, which leaves a column showing",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10.01f, 10, 30, 30, t.over_.Get()); }, false},
+        {"a left edge a hair outside, which rounding may leave either way",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(9.995f, 10, 30, 30, t.over_.Get()); }, false},
+        {"the same quad at another rhw", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.over_.Get(), 0.5f); },
+         false},
+        {"the same quad through another viewport",
+         [](HiddenDrawsTest& t) {
+             Viewport v;
+             v.width = v.height = kHiddenSide / 2;
+             t.d()->SetViewport(v);
+             t.EdgeQuad(10, 10, 30, 30, t.over_.Get());
+             v.width = v.height = kHiddenSide;
+             t.d()->SetViewport(v);
+         },
+         false},
+        {"the same quad of a translucent picture", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.under_.Get()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Frame([&] { c.cover(*this); }, beneath), c.hides ? 1u : 0u);
     }
 }
 
