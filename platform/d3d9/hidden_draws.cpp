@@ -1,8 +1,10 @@
 #include "platform/d3d9/hidden_draws.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/d3d9/image_store.h"
 #include "platform/d3d9/rects.h"
 #include "platform/d3d9/report.h"
 #include "platform/d3d9/texture.h"
@@ -245,7 +247,9 @@ bool HiddenDraws::ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, 
     const BatchContents& draws = c.draws;
     if (span.elements != 6 || draws.stride == 0 || c.draws.type != PrimitiveType::TriangleList)
         return false;
-    float xyzw[6][4];
+    float xyzw[6][4], uv[6][2] = {};
+    const uint32_t uvOffset = 16 + ((s.fvf & kFvfDiffuse) ? 4 : 0);
+    const bool textured = (s.fvf & (kFvfTex1 | kFvfTex2)) && uvOffset + sizeof uv[0] <= draws.stride;
     bool diffuse = true, oneSlot = true;
     uint8_t slot = 0;
     for (uint32_t k = 0; k < 6; ++k) {
@@ -253,6 +257,8 @@ bool HiddenDraws::ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, 
         const uint32_t vertex = draws.indexed ? draws.indices[e] : e;
         const uint8_t* at = draws.vertices.data() + size_t(vertex) * draws.stride;
         std::memcpy(xyzw[k], at, sizeof xyzw[k]);
+        if (textured)
+            std::memcpy(uv[k], at + uvOffset, sizeof uv[k]);
         if (s.fvf & kFvfDiffuse) {
             uint32_t colour = 0;
             std::memcpy(&colour, at + 16, sizeof colour);
@@ -267,6 +273,19 @@ bool HiddenDraws::ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, 
         return false;
     out->slot = slot;
     out->diffuseOpaque = diffuse;
+    // Each edge's corners share its coordinate: u runs with x alone, v with y.
+    const QuadCorners& q = out->corners;
+    for (int a = 0; a < 2; ++a)
+        out->u[a] = out->v[a] = std::nanf("");
+    bool known[2][2] = {};
+    for (int k = 0; k < 6 && textured; ++k) {
+        const int right = xyzw[k][0] == q.x[1], bottom = xyzw[k][1] == q.y[1];
+        float& u = out->u[right];
+        float& v = out->v[bottom];
+        u = known[0][right] && u != uv[k][0] ? std::nanf("") : uv[k][0];
+        v = known[1][bottom] && v != uv[k][1] ? std::nanf("") : uv[k][1];
+        known[0][right] = known[1][bottom] = true;
+    }
     return true;
 }
 
@@ -283,19 +302,76 @@ void HiddenDraws::AddCover(const FrameRecord::Command& c, const DrawSpan& span, 
     SpanQuad quad;
     if (!ReadQuad(c, span, &quad))
         return;
+    const Rect bounds = DrawBounds(s);
     if (needsOpaque) {
         const uint32_t op = Ts(s, 0, TextureStageState::AlphaOp);
         const uint32_t factor = Rs(s, RenderState::TextureFactor);
-        const bool texture = opaque_.Opaque(c.slots[quad.slot].Get());
-        const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, quad.diffuseOpaque, factor);
-        const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, quad.diffuseOpaque, factor);
-        if (!(op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2))
+        const auto opaque = [&](bool texture) {
+            const bool a1 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg1), texture, quad.diffuseOpaque, factor);
+            const bool a2 = ArgOpaque(Ts(s, 0, TextureStageState::AlphaArg2), texture, quad.diffuseOpaque, factor);
+            return op == kTopSelectArg1 ? a1 : op == kTopSelectArg2 ? a2 : a1 && a2;
+        };
+        const BaseTexture* texture = c.slots[quad.slot].Get();
+        if (!opaque(opaque_.Opaque(texture))) {
+            // Opaque where the texture is: in the part of it that is.
+            Rect texels;
+            if (!opaque(true) || !region_.Find(texture, &texels))
+                return;
+            const Rect pixels = IntersectRects(SampledWithin(c, quad, texels), bounds);
+            if (!IsEmptyRect(pixels))
+                covers_.push_back({pixels, false, quad.corners, s.viewport, bounds});
             return;
+        }
     }
-    const Rect bounds = DrawBounds(s);
     const Rect pixels = IntersectRects(CentresInside(quad.corners), bounds);
     if (!IsEmptyRect(IntersectRects(Filled(quad.corners), bounds)))
-        covers_.push_back({pixels, quad.corners, s.viewport, bounds});
+        covers_.push_back({pixels, true, quad.corners, s.viewport, bounds});
+}
+
+Rect HiddenDraws::SampledWithin(const FrameRecord::Command& c, const SpanQuad& quad, const Rect& texels) const
+{
+    const DrawState& s = c.state;
+    const BaseTexture* texture = c.slots[quad.slot].Get();
+    const uint32_t minFilter = s.samplerStates[0][static_cast<uint32_t>(SamplerState::MinFilter)];
+    const uint32_t magFilter = s.samplerStates[0][static_cast<uint32_t>(SamplerState::MagFilter)];
+    const auto plainFilter = [](uint32_t f) { return f == kFilterPoint || f == kFilterLinear; };
+    // The first coordinates as given, interpolated along the screen (one
+    // rhw), sampled at the one level by a point or a bilinear filter.
+    if (!texture || !(quad.corners.rhw == quad.corners.rhw) || Ts(s, 0, TextureStageState::TexCoordIndex) != 0 ||
+        Ts(s, 0, TextureStageState::TextureTransformFlags) != kTtfDisable || !plainFilter(minFilter) ||
+        !plainFilter(magFilter))
+        return {};
+    const ImageStore& store = *texture->Store();
+    // A sample at texel position t reads texel floor(t) (point) or
+    // floor(t - 0.5) and the one after (bilinear): all within t - 1.5 ..
+    // t + 0.5, a margin more for the interpolation's rounding.
+    constexpr double kTexelMargin = 1.0 / 16.0;
+    const auto axis = [&](const float edge[2], const float coordinate[2], uint32_t size, int32_t first,
+                          int32_t end, int32_t* from, int32_t* to) {
+        const double lowest = first + 1.5 + kTexelMargin, highest = end - 1.5 - kTexelMargin;
+        const double t0 = double(coordinate[0]) * size, t1 = double(coordinate[1]) * size;
+        if (!(std::isfinite(t0) && std::isfinite(t1)) || !(lowest <= highest))
+            return false;
+        // The pixel positions p where t(p) = t0 + (p - edge0) * (t1 - t0) / (edge1 - edge0) stays within.
+        double low = -HUGE_VAL, high = HUGE_VAL;
+        if (t0 == t1) {
+            if (!(t0 >= lowest && t0 <= highest))
+                return false;
+        } else {
+            const double perPixel = (t1 - t0) / (double(edge[1]) - edge[0]);
+            low = edge[0] + ((perPixel > 0 ? lowest : highest) - t0) / perPixel;
+            high = edge[0] + ((perPixel > 0 ? highest : lowest) - t0) / perPixel;
+        }
+        // Pixel centres on whole coordinates, clear of the ends by the rasteriser's rounding.
+        *from = static_cast<int32_t>(std::max(std::ceil(low + kMargin), -1e9));
+        *to = static_cast<int32_t>(std::min(std::floor(high - kMargin), 1e9)) + 1;
+        return true;
+    };
+    Rect sampled;
+    if (!axis(quad.corners.x, quad.u, store.LevelWidth(0), texels.left, texels.right, &sampled.left, &sampled.right) ||
+        !axis(quad.corners.y, quad.v, store.LevelHeight(0), texels.top, texels.bottom, &sampled.top, &sampled.bottom))
+        return {};
+    return IntersectRects(sampled, CentresInside(quad.corners));
 }
 
 bool HiddenDraws::QuadUnder(const QuadCorners& q, const DrawState& state, const Rect& reached, const Cover& cover)
@@ -306,9 +382,9 @@ bool HiddenDraws::QuadUnder(const QuadCorners& q, const DrawState& state, const 
     // grows with the one given: an edge on the cover's very edge lands
     // where the cover's does, and fills the same pixels.
     const QuadCorners& c = cover.corners;
-    const bool alike = q.rhw == c.rhw && SameViewport(state.viewport, cover.viewport);
+    const bool alike = cover.edges && q.rhw == c.rhw && SameViewport(state.viewport, cover.viewport);
     // Elsewhere, what the quad may reach within its box lies in the pixels the cover certainly fills.
-    const Rect may = IntersectRects(CentresNear(q), reached), sure = CentresInside(c);
+    const Rect may = IntersectRects(CentresNear(q), reached), &sure = cover.pixels;
     return ((alike && q.x[0] == c.x[0]) || may.left >= sure.left) && ((alike && q.y[0] == c.y[0]) || may.top >= sure.top) &&
            ((alike && q.x[1] == c.x[1]) || may.right <= sure.right) &&
            ((alike && q.y[1] == c.y[1]) || may.bottom <= sure.bottom);

@@ -17,13 +17,16 @@
 // depth, stencil or alpha test that may discard, and its blend, if any,
 // writes the source unchanged at the alpha it then has, 255: its textures
 // fully opaque in every level (opaque_texels.h), its vertex and factor
-// alphas 255. A command hidden so writes neither depth nor stencil, which
+// alphas 255. Where a quad's picture is opaque in part (opaque_region.h)
+// and its texture coordinates run along its edges, it covers the pixels
+// whose every texel sampled, point or bilinear, lies in that part. A command hidden so writes neither depth nor stencil, which
 // later draws could read.
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "platform/d3d9/frame_record.h"
+#include "platform/d3d9/opaque_region.h"
 #include "platform/d3d9/opaque_texels.h"
 
 namespace d3d9::detail {
@@ -47,7 +50,11 @@ public:
     // Draws left out so far, each within each area it was hidden in.
     uint64_t LeftOut() const { return leftOut_; }
     // The record was drawn: opacity not asked about since the last call is forgotten.
-    void Settle() { opaque_.Settle(); }
+    void Settle()
+    {
+        opaque_.Settle();
+        region_.Settle();
+    }
 
 private:
     // A span drawn as one axis-aligned quad of pre-transformed vertices.
@@ -55,7 +62,13 @@ private:
         QuadCorners corners;
         uint8_t slot = 0;            // the first stage's texture
         bool diffuseOpaque = false;  // every vertex's alpha is 255, or it has none
+        // The first texture coordinates at the left and right edges, the
+        // top and bottom ones, where every corner has its edges' (else NaN).
+        float u[2], v[2];
     };
+    // The pixels of quad `quad` of command `c` whose samples all read
+    // inside `texels` of its texture.
+    Rect SampledWithin(const FrameRecord::Command& c, const SpanQuad& quad, const Rect& texels) const;
     // Whether draw `span` of command `c` is such a quad, none of its triangles culled.
     bool ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, SpanQuad* out) const;
     // The pixels of the area that draw `span` of command `c` shades: a
@@ -68,6 +81,7 @@ private:
     bool Covers(const FrameRecord::Command& c, bool* needsOpaque) const;
 
     OpaqueTexels opaque_;
+    OpaqueRegion region_;
     Rect area_;
     std::vector<bool> hidden_;
     // Each command's first span in spanHidden_, and whether some span of it is hidden.
@@ -78,6 +92,7 @@ private:
     // inside, and the quad it is with what bounds it.
     struct Cover {
         Rect pixels;
+        bool edges = false;  // it fills the quad to its edges
         QuadCorners corners;
         Viewport viewport;
         Rect bounds;

@@ -255,6 +255,62 @@ TEST_F(HiddenDrawsTest, AQuadOnWholeCoordinatesIsLeftOutUnderAnOpaqueQuadOnItsVe
     }
 }
 
+// A 16 x 16 picture opaque but for a ring `ring` texels wide, of alpha 0.
+void FillFramed(Texture* t, uint32_t ring)
+{
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    for (uint32_t y = 0; y < 16; ++y)
+        for (uint32_t x = 0; x < 16; ++x) {
+            const bool inside = x >= ring && y >= ring && x < 16 - ring && y < 16 - ring;
+            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = (inside ? 0xFF000000u : 0u) | (x * 15) << 16 | 0x40;
+        }
+    ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+}
+
+TEST_F(HiddenDrawsTest, ADrawUnderTheOpaquePartOfAPictureIsLeftOutWhereEverySampleReadsThere)
+{
+    Ref<Texture> framed;
+    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, framed.Out()), Result::Ok);
+    FillFramed(framed.Get(), 2);
+    // 40 pixels over 16 texels: the opaque texels 2 .. 13 are sampled whole
+    // by the pixels from about 13 to 34, by a point or a bilinear filter.
+    const auto cover = [&](uint32_t filter) {
+        return [&, filter] {
+            d()->SetSamplerState(0, SamplerState::MinFilter, filter);
+            d()->SetSamplerState(0, SamplerState::MagFilter, filter);
+            Quad(4, 4, 40, 40, 0xFFFFFFFF, framed.Get());
+            d()->SetSamplerState(0, SamplerState::MinFilter, kFilterPoint);
+            d()->SetSamplerState(0, SamplerState::MagFilter, kFilterPoint);
+        };
+    };
+    const auto inside = [this] { Quad(16, 16, 10, 10, 0xFFFFFFFF, under_.Get()); };
+    const auto onTheRing = [this] { Quad(9, 16, 10, 10, 0xFFFFFFFF, under_.Get()); };
+    // A picture is looked at once it stays the same from one frame to the next.
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    struct Case {
+        const char* what;
+        std::function<void()> cover, beneath;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"inside, point samples", cover(kFilterPoint), inside, true},
+        {"inside, bilinear samples", cover(kFilterLinear), inside, true},
+        {"reaching the transparent ring", cover(kFilterLinear), onTheRing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Frame(c.cover, c.beneath), c.hides ? 1u : 0u);
+    }
+    // The ring widened to reach the draw: its next version is looked at anew.
+    FillFramed(framed.Get(), 6);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    FillFramed(framed.Get(), 2);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 1u);
+}
+
 TEST_F(HiddenDrawsTest, ADrawWritingDepthStaysAndATextureThatStopsBeingOpaqueStopsHiding)
 {
     const auto cover = [this] { Quad(4, 4, 40, 40, 0xFFFFFFFF, over_.Get()); };
