@@ -385,7 +385,8 @@ bool HiddenDraws::QuadUnder(const QuadCorners& q, const DrawState& state, const 
     const bool alike = cover.edges && q.rhw == c.rhw && SameViewport(state.viewport, cover.viewport);
     // Elsewhere, what the quad may reach within its box lies in the pixels the cover certainly fills.
     const Rect may = IntersectRects(CentresNear(q), reached), &sure = cover.pixels;
-    return ((alike && q.x[0] == c.x[0]) || may.left >= sure.left) && ((alike && q.y[0] == c.y[0]) || may.top >= sure.top) &&
+    return ((alike && q.x[0] == c.x[0]) || may.left >= sure.left) &&
+           ((alike && q.y[0] == c.y[0]) || may.top >= sure.top) &&
            ((alike && q.x[1] == c.x[1]) || may.right <= sure.right) &&
            ((alike && q.y[1] == c.y[1]) || may.bottom <= sure.bottom);
 }

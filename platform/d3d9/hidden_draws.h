@@ -9,18 +9,20 @@
 // A command certainly covers the pixels of each of its axis-aligned
 // pre-transformed quads (two triangles of the rectangle's corners, not
 // culled, depth within 0 .. 1) whose centres lie inside, within its
-// viewport and scissor; a quad beneath with the same viewport and the same
-// rhw at every corner, each of its edges on the cover's very edge or
-// clear inside it, is covered whole, as the rasteriser rounds an edge at
-// one position alike for both (quads on whole coordinates, whose edges
-// run through pixel centres, share edges so). It covers when it writes every colour channel with no
+// viewport and scissor, when it writes every colour channel with no
 // depth, stencil or alpha test that may discard, and its blend, if any,
 // writes the source unchanged at the alpha it then has, 255: its textures
 // fully opaque in every level (opaque_texels.h), its vertex and factor
 // alphas 255. Where a quad's picture is opaque in part (opaque_region.h)
 // and its texture coordinates run along its edges, it covers the pixels
-// whose every texel sampled, point or bilinear, lies in that part. A command hidden so writes neither depth nor stencil, which
-// later draws could read.
+// whose every texel sampled, point or bilinear, lies in that part.
+//
+// A quad beneath a cover that fills its own quad, through the same
+// viewport and at the same rhw in every corner, each edge on the cover's
+// very edge or clear inside it, is covered whole: the rasteriser rounds an
+// edge at one position alike for both (quads on whole coordinates, whose
+// edges run through pixel centres, share edges so). A command hidden so
+// writes neither depth nor stencil, which later draws could read.
 #include <cstddef>
 #include <span>
 #include <vector>

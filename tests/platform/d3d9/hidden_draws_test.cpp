@@ -246,8 +246,8 @@ TEST_F(HiddenDrawsTest, AQuadOnWholeCoordinatesIsLeftOutUnderAnOpaqueQuadOnItsVe
              t.d()->SetViewport(v);
          },
          false},
-        {"the same quad of a translucent picture", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.under_.Get()); },
-         false},
+        {"the same quad of a translucent picture",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.under_.Get()); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,7 +263,8 @@ void FillFramed(Texture* t, uint32_t ring)
     for (uint32_t y = 0; y < 16; ++y)
         for (uint32_t x = 0; x < 16; ++x) {
             const bool inside = x >= ring && y >= ring && x < 16 - ring && y < 16 - ring;
-            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = (inside ? 0xFF000000u : 0u) | (x * 15) << 16 | 0x40;
+            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
+                (inside ? 0xFF000000u : 0u) | (x * 15) << 16 | 0x40;
         }
     ASSERT_EQ(t->UnlockRect(0), Result::Ok);
 }
