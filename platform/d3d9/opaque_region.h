@@ -3,8 +3,9 @@
 // largest rectangle of texels whose alpha is 255 (a panel's face within
 // its rounded corners), so that a quad sampling only inside it certainly
 // writes alpha 255 there. Looked at once per version of the pixels, from
-// the system copy, once the version is asked about in two rounds running,
-// and remembered while the texture keeps being asked about.
+// the system copy, once the version is asked about in two rounds running
+// (one version a round), and remembered while the texture keeps being
+// asked about.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,7 @@ private:
     };
     // By version (unique over every store's pixels): this round's and the last one's.
     std::unordered_map<uint64_t, Known> now_, before_;
+    bool lookedThisRound_ = false;
 };
 
 template <class Set>

@@ -312,6 +312,28 @@ TEST_F(HiddenDrawsTest, ADrawUnderTheOpaquePartOfAPictureIsLeftOutWhereEverySamp
     EXPECT_EQ(Frame(cover(kFilterPoint), inside), 1u);
 }
 
+TEST_F(HiddenDrawsTest, PicturesComingInTogetherAreLookedAtOneAFrame)
+{
+    Ref<Texture> upper, lower;
+    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, upper.Out()), Result::Ok);
+    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, lower.Out()), Result::Ok);
+    FillFramed(upper.Get(), 2);
+    FillFramed(lower.Get(), 2);
+    // Each picture's opaque part over a draw of its own.
+    const auto covers = [&] {
+        Quad(4, 4, 40, 40, 0xFFFFFFFF, upper.Get());
+        Quad(4, 24, 40, 40, 0xFFFFFFFF, lower.Get());
+    };
+    const auto beneath = [this] {
+        Quad(16, 16, 10, 10, 0xFFFFFFFF, under_.Get());
+        Quad(16, 40, 10, 10, 0xFFFFFFFF, under_.Get());
+    };
+    EXPECT_EQ(Frame(covers, beneath), 0u) << "asked about";
+    EXPECT_EQ(Frame(covers, beneath), 1u) << "one looked at";
+    EXPECT_EQ(Frame(covers, beneath), 2u) << "both looked at";
+    EXPECT_EQ(Frame(covers, beneath), 2u);
+}
+
 TEST_F(HiddenDrawsTest, ADrawWritingDepthStaysAndATextureThatStopsBeingOpaqueStopsHiding)
 {
     const auto cover = [this] { Quad(4, 4, 40, 40, 0xFFFFFFFF, over_.Get()); };
