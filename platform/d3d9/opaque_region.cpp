@@ -24,12 +24,13 @@ bool OpaqueRegion::Find(const BaseTexture* texture, Rect* texels)
     }
     // Pixels that change from one round to the next (a film's frames) are
     // not worth a look: a version is looked at once it is asked about
-    // again in a later round, one a round, so that a room's pictures
-    // coming in together spread their looks over frames.
+    // again in a later round, up to kTexelsARound texels a round (one
+    // picture at least), so that a room's pictures coming in together
+    // spread their looks over frames.
     if (const auto known = before_.find(version); known != before_.end()) {
         found = known->second;
-        if (!found.looked && !lookedThisRound_) {
-            lookedThisRound_ = true;
+        if (!found.looked && lookedTexels_ < kTexelsARound) {
+            lookedTexels_ += uint64_t(store.LevelWidth(0)) * store.LevelHeight(0);
             // A read-only lock marks nothing dirty and leaves the version as it is.
             LockedRect locked;
             if (store.Lock(0, 0, nullptr, kLockReadOnly, &locked) != Result::Ok)
@@ -54,7 +55,7 @@ void OpaqueRegion::Settle()
 {
     before_ = std::move(now_);
     now_.clear();
-    lookedThisRound_ = false;
+    lookedTexels_ = 0;
 }
 
 } // namespace d3d9::detail

@@ -4,8 +4,8 @@
 // its rounded corners), so that a quad sampling only inside it certainly
 // writes alpha 255 there. Looked at once per version of the pixels, from
 // the system copy, once the version is asked about in two rounds running
-// (one version a round), and remembered while the texture keeps being
-// asked about.
+// (a bounded number of texels a round), and remembered while the texture
+// keeps being asked about.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +25,9 @@ Rect LargestSetRect(uint32_t width, uint32_t height, const Set& set);
 
 class OpaqueRegion {
 public:
+    // Texels looked at in a round, a few milliseconds' worth.
+    static constexpr uint64_t kTexelsARound = uint64_t(1) << 20;
+
     // Main thread. The texels of an A8R8G8B8 flat texture of one level with
     // a system copy, found as above; false where none is known (another
     // kind of texture, a level locked elsewhere, no texel opaque, a
@@ -40,7 +43,7 @@ private:
     };
     // By version (unique over every store's pixels): this round's and the last one's.
     std::unordered_map<uint64_t, Known> now_, before_;
-    bool lookedThisRound_ = false;
+    uint64_t lookedTexels_ = 0;  // this round
 };
 
 template <class Set>

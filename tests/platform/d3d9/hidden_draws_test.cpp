@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/opaque_region.h"
 #include "platform/d3d9/report.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -255,14 +256,14 @@ TEST_F(HiddenDrawsTest, AQuadOnWholeCoordinatesIsLeftOutUnderAnOpaqueQuadOnItsVe
     }
 }
 
-// A 16 x 16 picture opaque but for a ring `ring` texels wide, of alpha 0.
-void FillFramed(Texture* t, uint32_t ring)
+// A picture of `side` x `side` texels opaque but for a ring `ring` texels wide, of alpha 0.
+void FillFramed(Texture* t, uint32_t ring, uint32_t side = 16)
 {
     LockedRect lr;
     ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
-    for (uint32_t y = 0; y < 16; ++y)
-        for (uint32_t x = 0; x < 16; ++x) {
-            const bool inside = x >= ring && y >= ring && x < 16 - ring && y < 16 - ring;
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const bool inside = x >= ring && y >= ring && x < side - ring && y < side - ring;
             static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
                 (inside ? 0xFF000000u : 0u) | (x * 15) << 16 | 0x40;
         }
@@ -312,13 +313,16 @@ TEST_F(HiddenDrawsTest, ADrawUnderTheOpaquePartOfAPictureIsLeftOutWhereEverySamp
     EXPECT_EQ(Frame(cover(kFilterPoint), inside), 1u);
 }
 
-TEST_F(HiddenDrawsTest, PicturesComingInTogetherAreLookedAtOneAFrame)
+TEST_F(HiddenDrawsTest, LargePicturesComingInTogetherAreLookedAtOverFrames)
 {
+    // Each picture alone as many texels as are looked at in a frame.
+    constexpr uint32_t kSide = 1024;
+    static_assert(uint64_t(kSide) * kSide == detail::OpaqueRegion::kTexelsARound);
     Ref<Texture> upper, lower;
-    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, upper.Out()), Result::Ok);
-    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, lower.Out()), Result::Ok);
-    FillFramed(upper.Get(), 2);
-    FillFramed(lower.Get(), 2);
+    ASSERT_EQ(d()->CreateTexture(kSide, kSide, 1, 0, Format::A8R8G8B8, Pool::Managed, upper.Out()), Result::Ok);
+    ASSERT_EQ(d()->CreateTexture(kSide, kSide, 1, 0, Format::A8R8G8B8, Pool::Managed, lower.Out()), Result::Ok);
+    FillFramed(upper.Get(), 2, kSide);
+    FillFramed(lower.Get(), 2, kSide);
     // Each picture's opaque part over a draw of its own.
     const auto covers = [&] {
         Quad(4, 4, 40, 40, 0xFFFFFFFF, upper.Get());
