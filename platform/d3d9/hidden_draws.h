@@ -13,20 +13,31 @@
 // depth, stencil or alpha test that may discard, and its blend, if any,
 // writes the source unchanged at the alpha it then has, 255: its textures
 // fully opaque in every level (opaque_texels.h), its vertex and factor
-// alphas 255. A command hidden so writes neither depth nor stencil, which
-// later draws could read.
+// alphas 255. Where a quad's picture is opaque in part (opaque_region.h)
+// and its texture coordinates run along its edges, it covers the pixels
+// whose every texel sampled, point or bilinear, lies in that part.
+//
+// A quad beneath a cover that fills its own quad, through the same
+// viewport and at the same rhw in every corner, each edge on the cover's
+// very edge or clear inside it, is covered whole: the rasteriser rounds an
+// edge at one position alike for both (quads on whole coordinates, whose
+// edges run through pixel centres, share edges so). A command hidden so
+// writes neither depth nor stencil, which later draws could read.
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "platform/d3d9/frame_record.h"
+#include "platform/d3d9/opaque_region.h"
 #include "platform/d3d9/opaque_texels.h"
 
 namespace d3d9::detail {
 
-// The rectangle a quad's two triangles fill: its left and right, top and bottom edges.
+// The rectangle a quad's two triangles fill: its left and right, top and
+// bottom edges, and the rhw its corners share (NaN where they differ).
 struct QuadCorners {
     float x[2], y[2];
+    float rhw;
 };
 
 class HiddenDraws {
@@ -41,7 +52,11 @@ public:
     // Draws left out so far, each within each area it was hidden in.
     uint64_t LeftOut() const { return leftOut_; }
     // The record was drawn: opacity not asked about since the last call is forgotten.
-    void Settle() { opaque_.Settle(); }
+    void Settle()
+    {
+        opaque_.Settle();
+        region_.Settle();
+    }
 
 private:
     // A span drawn as one axis-aligned quad of pre-transformed vertices.
@@ -49,7 +64,13 @@ private:
         QuadCorners corners;
         uint8_t slot = 0;            // the first stage's texture
         bool diffuseOpaque = false;  // every vertex's alpha is 255, or it has none
+        // The first texture coordinates at the left and right edges, the
+        // top and bottom ones, where every corner has its edges' (else NaN).
+        float u[2], v[2];
     };
+    // The pixels of quad `quad` of command `c` whose samples all read
+    // inside `texels` of its texture.
+    Rect SampledWithin(const FrameRecord::Command& c, const SpanQuad& quad, const Rect& texels) const;
     // Whether draw `span` of command `c` is such a quad, none of its triangles culled.
     bool ReadQuad(const FrameRecord::Command& c, const DrawSpan& span, SpanQuad* out) const;
     // The pixels of the area that draw `span` of command `c` shades: a
@@ -62,13 +83,27 @@ private:
     bool Covers(const FrameRecord::Command& c, bool* needsOpaque) const;
 
     OpaqueTexels opaque_;
+    OpaqueRegion region_;
     Rect area_;
     std::vector<bool> hidden_;
     // Each command's first span in spanHidden_, and whether some span of it is hidden.
     std::vector<size_t> firstSpan_;
     std::vector<bool> partly_;
     std::vector<bool> spanHidden_;
-    std::vector<Rect> covers_;
+    // What a draw certainly covers: the pixels whose centres lie clear
+    // inside, and the quad it is with what bounds it.
+    struct Cover {
+        Rect pixels;
+        bool edges = false;  // it fills the quad to its edges
+        QuadCorners corners;
+        Viewport viewport;
+        Rect bounds;
+    };
+    // Whether quad `q` of a draw with `state`, reaching `reached` (its
+    // whole box within its bounds and the area), lies under `cover`.
+    static bool QuadUnder(const QuadCorners& q, const DrawState& state, const Rect& reached, const Cover& cover);
+
+    std::vector<Cover> covers_;
     std::vector<DrawSpan> shown_;
     uint64_t leftOut_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/opaque_region.h"
 #include "platform/d3d9/report.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -65,6 +66,16 @@ public:
         BuildPixelQuad(x, y, w, h, colour, v);
         EXPECT_TRUE(dev_->DrawQuads(v, 6));
     }
+    // A quad from (l, t) to (r, b) as given, corners at `rhw`: on whole
+    // coordinates its edges run through pixel centres.
+    void EdgeQuad(float l, float t, float r, float b, BaseTexture* texture, float rhw = 1.0f)
+    {
+        d()->SetTexture(0, texture);
+        const ScreenVertex lb{l, b, 0, rhw, 0xFFFFFFFF, 0, 1}, lt{l, t, 0, rhw, 0xFFFFFFFF, 0, 0};
+        const ScreenVertex rb{r, b, 0, rhw, 0xFFFFFFFF, 1, 1}, rt{r, t, 0, rhw, 0xFFFFFFFF, 1, 0};
+        const ScreenVertex v[6] = {lb, lt, rb, rt, rb, lt};
+        EXPECT_TRUE(dev_->DrawQuads(v, 6));
+    }
     void Blend(bool on)
     {
         d()->SetRenderState(RenderState::AlphaBlendEnable, on ? 1 : 0);
@@ -75,7 +86,7 @@ public:
     // One frame drawn in full: a clear, a blended textured quad, then
     // `cover` drawing over it; the draws left out, the kept picture
     // compared with the one drawn call by call.
-    uint64_t Frame(const std::function<void()>& cover)
+    uint64_t Frame(const std::function<void()>& cover, const std::function<void()>& beneath = {})
     {
         d()->SetRedrawInFull(false);
         const uint64_t before = d()->HiddenDrawCount();
@@ -84,7 +95,10 @@ public:
         // Beneath, nothing but colour is written.
         d()->SetRenderState(RenderState::ZEnable, 0);
         Blend(true);
-        Quad(10, 10, 20, 20, 0xFFFFFFFF, under_.Get());
+        if (beneath)
+            beneath();
+        else
+            Quad(10, 10, 20, 20, 0xFFFFFFFF, under_.Get());
         cover();
         // The states stay the device's defaults for the next frame.
         d()->SetRenderState(RenderState::ZEnable, 0);
@@ -198,6 +212,130 @@ TEST_F(HiddenDrawsTest, ADrawUnderACertainlyOpaqueQuadIsLeftOutAndOneThatMayShow
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Frame([&] { c.cover(*this); }), c.hides ? 1u : 0u);
     }
+}
+
+TEST_F(HiddenDrawsTest, AQuadOnWholeCoordinatesIsLeftOutUnderAnOpaqueQuadOnItsVeryEdges)
+{
+    // Beneath, a translucent quad whose edges run through pixel centres,
+    // as the game's pictures lie: only a cover on those very edges, drawn
+    // alike, is sure to fill the pixels on them.
+    const auto beneath = [this] { EdgeQuad(10, 10, 30, 30, under_.Get()); };
+    struct Case {
+        const char* what;
+        std::function<void(HiddenDrawsTest&)> cover;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"the same quad", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.over_.Get()); }, true},
+        {"one on its left and top edges, past the others",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 40, 40, t.over_.Get()); }, true},
+        {"one on its right and bottom edges, past the others",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(2, 2, 30, 30, t.over_.Get()); }, true},
+        {"a left edge a hair inside, which leaves a column showing",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10.01f, 10, 30, 30, t.over_.Get()); }, false},
+        {"a left edge a hair outside, which rounding may leave either way",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(9.995f, 10, 30, 30, t.over_.Get()); }, false},
+        {"the same quad at another rhw", [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.over_.Get(), 0.5f); },
+         false},
+        {"the same quad through another viewport",
+         [](HiddenDrawsTest& t) {
+             Viewport v;
+             v.width = v.height = kHiddenSide / 2;
+             t.d()->SetViewport(v);
+             t.EdgeQuad(10, 10, 30, 30, t.over_.Get());
+             v.width = v.height = kHiddenSide;
+             t.d()->SetViewport(v);
+         },
+         false},
+        {"the same quad of a translucent picture",
+         [](HiddenDrawsTest& t) { t.EdgeQuad(10, 10, 30, 30, t.under_.Get()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Frame([&] { c.cover(*this); }, beneath), c.hides ? 1u : 0u);
+    }
+}
+
+// A picture of `side` x `side` texels opaque but for a ring `ring` texels wide, of alpha 0.
+void FillFramed(Texture* t, uint32_t ring, uint32_t side = 16)
+{
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const bool inside = x >= ring && y >= ring && x < side - ring && y < side - ring;
+            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
+                (inside ? 0xFF000000u : 0u) | (x * 15) << 16 | 0x40;
+        }
+    ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+}
+
+TEST_F(HiddenDrawsTest, ADrawUnderTheOpaquePartOfAPictureIsLeftOutWhereEverySampleReadsThere)
+{
+    Ref<Texture> framed;
+    ASSERT_EQ(d()->CreateTexture(16, 16, 1, 0, Format::A8R8G8B8, Pool::Managed, framed.Out()), Result::Ok);
+    FillFramed(framed.Get(), 2);
+    // 40 pixels over 16 texels: the opaque texels 2 .. 13 are sampled whole
+    // by the pixels from about 13 to 34, by a point or a bilinear filter.
+    const auto cover = [&](uint32_t filter) {
+        return [&, filter] {
+            d()->SetSamplerState(0, SamplerState::MinFilter, filter);
+            d()->SetSamplerState(0, SamplerState::MagFilter, filter);
+            Quad(4, 4, 40, 40, 0xFFFFFFFF, framed.Get());
+            d()->SetSamplerState(0, SamplerState::MinFilter, kFilterPoint);
+            d()->SetSamplerState(0, SamplerState::MagFilter, kFilterPoint);
+        };
+    };
+    const auto inside = [this] { Quad(16, 16, 10, 10, 0xFFFFFFFF, under_.Get()); };
+    const auto onTheRing = [this] { Quad(9, 16, 10, 10, 0xFFFFFFFF, under_.Get()); };
+    // A picture is looked at once it stays the same from one frame to the next.
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    struct Case {
+        const char* what;
+        std::function<void()> cover, beneath;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"inside, point samples", cover(kFilterPoint), inside, true},
+        {"inside, bilinear samples", cover(kFilterLinear), inside, true},
+        {"reaching the transparent ring", cover(kFilterLinear), onTheRing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Frame(c.cover, c.beneath), c.hides ? 1u : 0u);
+    }
+    // The ring widened to reach the draw: its next version is looked at anew.
+    FillFramed(framed.Get(), 6);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    FillFramed(framed.Get(), 2);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 0u);
+    EXPECT_EQ(Frame(cover(kFilterPoint), inside), 1u);
+}
+
+TEST_F(HiddenDrawsTest, LargePicturesComingInTogetherAreLookedAtOverFrames)
+{
+    // Each picture alone as many texels as are looked at in a frame.
+    constexpr uint32_t kSide = 1024;
+    static_assert(uint64_t(kSide) * kSide == detail::OpaqueRegion::kTexelsARound);
+    Ref<Texture> upper, lower;
+    ASSERT_EQ(d()->CreateTexture(kSide, kSide, 1, 0, Format::A8R8G8B8, Pool::Managed, upper.Out()), Result::Ok);
+    ASSERT_EQ(d()->CreateTexture(kSide, kSide, 1, 0, Format::A8R8G8B8, Pool::Managed, lower.Out()), Result::Ok);
+    FillFramed(upper.Get(), 2, kSide);
+    FillFramed(lower.Get(), 2, kSide);
+    // Each picture's opaque part over a draw of its own.
+    const auto covers = [&] {
+        Quad(4, 4, 40, 40, 0xFFFFFFFF, upper.Get());
+        Quad(4, 24, 40, 40, 0xFFFFFFFF, lower.Get());
+    };
+    const auto beneath = [this] {
+        Quad(16, 16, 10, 10, 0xFFFFFFFF, under_.Get());
+        Quad(16, 40, 10, 10, 0xFFFFFFFF, under_.Get());
+    };
+    EXPECT_EQ(Frame(covers, beneath), 0u) << "asked about";
+    EXPECT_EQ(Frame(covers, beneath), 1u) << "one looked at";
+    EXPECT_EQ(Frame(covers, beneath), 2u) << "both looked at";
+    EXPECT_EQ(Frame(covers, beneath), 2u);
 }
 
 TEST_F(HiddenDrawsTest, ADrawWritingDepthStaysAndATextureThatStopsBeingOpaqueStopsHiding)
