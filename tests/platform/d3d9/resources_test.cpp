@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/format.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
@@ -402,6 +404,112 @@ TEST_F(ResourceTest, ALevelHandedOverWholeIsWhatIsDrawnAndLocked)
     ASSERT_EQ(t->LockRect(0, &lr, nullptr, kLockReadOnly), Result::Ok);
     EXPECT_EQ(static_cast<const uint32_t*>(lr.bits)[lr.pitch / 4 + 3], 0xFFFF8000u);
     t->UnlockRect(0);
+}
+
+// The byte X8R8G8B8 leaves unused holds whatever the program wrote there:
+// the GPU's texels have an alpha of 255 after every kind of upload, while
+// a lock still returns the bytes as written.
+TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
+{
+    std::mt19937 random(7);
+    // Random colours, and the unused byte 0 on even rows and random on odd ones.
+    auto write = [&random](void* bits, int32_t pitch, uint32_t width, uint32_t height) {
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint32_t pixel = static_cast<uint32_t>(random());
+                static_cast<uint32_t*>(bits)[y * pitch / 4 + x] = y % 2 ? pixel : pixel & 0x00FFFFFFu;
+            }
+    };
+    // The system copy of a level, as a lock returns it.
+    auto bytes = [](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
+        std::vector<uint32_t> out;
+        LockedRect lr;
+        if (Failed(t->LockRect(level, &lr, nullptr, kLockReadOnly)))
+            return out;
+        for (uint32_t y = 0; y < desc.height; ++y)
+            for (uint32_t x = 0; x < desc.width; ++x)
+                out.push_back(static_cast<const uint32_t*>(lr.bits)[y * lr.pitch / 4 + x]);
+        t->UnlockRect(level);
+        return out;
+    };
+    // What the GPU holds for a level, in the same layout.
+    auto texels = [](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
+        std::vector<uint32_t> out(size_t(desc.width) * desc.height);
+        glActiveTexture(detail::FixedPipeline::kUploadUnit);
+        glBindTexture(GL_TEXTURE_2D, t->Store()->Texture());
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
+        return out;
+    };
+    auto check = [&](Texture* t, uint32_t level, const std::vector<uint32_t>& written) {
+        EXPECT_EQ(bytes(t, level), written);
+        std::vector<uint32_t> opaque = written;
+        for (uint32_t& pixel : opaque)
+            pixel |= 0xFF000000u;
+        EXPECT_EQ(texels(t, level), opaque);
+    };
+
+    // Both levels written before the first upload, then each on its own,
+    // whole and through a sub-rectangle of a surface.
+    Ref<Texture> t;
+    ASSERT_EQ(d_->CreateTexture(8, 4, 2, 0, Format::X8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(1, &lr, nullptr, 0), Result::Ok);
+    write(lr.bits, lr.pitch, 4, 2);
+    ASSERT_EQ(t->UnlockRect(1), Result::Ok);
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    write(lr.bits, lr.pitch, 8, 4);
+    ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+    std::vector<uint32_t> level0 = bytes(t.Get(), 0), level1 = bytes(t.Get(), 1);
+    {
+        SCOPED_TRACE("first upload");
+        check(t.Get(), 0, level0);
+        check(t.Get(), 1, level1);
+    }
+    ASSERT_EQ(t->LockRect(1, &lr, nullptr, 0), Result::Ok);
+    write(lr.bits, lr.pitch, 4, 2);
+    ASSERT_EQ(t->UnlockRect(1), Result::Ok);
+    level1 = bytes(t.Get(), 1);
+    Ref<Surface> surface;
+    ASSERT_EQ(t->GetSurfaceLevel(0, surface.Out()), Result::Ok);
+    const Rect part{3, 1, 7, 3};
+    ASSERT_EQ(surface->LockRect(&lr, &part, 0), Result::Ok);
+    write(lr.bits, lr.pitch, 4, 2);
+    ASSERT_EQ(surface->UnlockRect(), Result::Ok);
+    level0 = bytes(t.Get(), 0);
+    {
+        SCOPED_TRACE("a level, and a sub-rectangle of a surface");
+        check(t.Get(), 0, level0);
+        check(t.Get(), 1, level1);
+    }
+
+    // Copied in from system memory; a change taller than a strip of upload.
+    Ref<Texture> staging, copy;
+    ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::SystemMem, staging.Out()), Result::Ok);
+    ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::Default, copy.Out()), Result::Ok);
+    copy->Store()->Texture();  // made now, so that the copy goes up as a change
+    ASSERT_EQ(staging->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    write(lr.bits, lr.pitch, 256, 300);
+    ASSERT_EQ(staging->UnlockRect(0), Result::Ok);
+    ASSERT_EQ(d_->UpdateTexture(staging.Get(), copy.Get()), Result::Ok);
+    {
+        SCOPED_TRACE("copied from system memory");
+        check(copy.Get(), 0, bytes(staging.Get(), 0));
+    }
+
+    // Handed over whole.
+    detail::ZeroedBytes whole;
+    ASSERT_TRUE(whole.Allocate(8 * 4 * 4));
+    write(whole.data(), 8 * 4, 8, 4);
+    ASSERT_EQ(t->Store()->AdoptLevel(0, 0, std::move(whole)), Result::Ok);
+    {
+        SCOPED_TRACE("handed over whole");
+        check(t.Get(), 0, bytes(t.Get(), 0));
+    }
 }
 
 } // namespace
