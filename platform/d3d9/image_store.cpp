@@ -61,11 +61,20 @@ GlFormat StoredForm(const ImageStore::Shape& shape, bool hasS3tc)
 // in: small enough to stay in the cache between being filled and read.
 constexpr uint32_t kStripTexels = 64u << 10;
 
-// Copies `rows` rows of `width` 32-bit pixels with the top byte as 255.
+// Copies `rows` rows of `width` 32-bit pixels with the top byte as 255;
+// four at a time, which the compiler turns into one vector operation.
 void CopyOpaque(const uint8_t* from, size_t fromPitch, uint32_t width, uint32_t rows, uint32_t* to)
 {
     for (uint32_t y = 0; y < rows; ++y, from += fromPitch, to += width) {
-        for (uint32_t x = 0; x < width; ++x) {
+        uint32_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            uint32_t four[4];
+            std::memcpy(four, from + size_t(x) * 4, sizeof four);
+            for (uint32_t& pixel : four)
+                pixel |= 0xFF000000u;
+            std::memcpy(to + x, four, sizeof four);
+        }
+        for (; x < width; ++x) {
             uint32_t pixel;
             std::memcpy(&pixel, from + size_t(x) * 4, 4);
             to[x] = pixel | 0xFF000000u;

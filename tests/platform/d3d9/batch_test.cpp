@@ -62,10 +62,10 @@ protected:
 TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
 {
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
-    Ref<Texture> sixteenBits;  // another kind: 16-bit colour without alpha
+    Ref<Texture> sixteenBits;  // another kind: kept with 16 bits a pixel
     ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::R5G6B5, Pool::Managed, sixteenBits.Out()), Result::Ok);
     // Where slots index an array, a batch's textures are of one kind;
-    // 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
+    // A4R4G4B4's 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
     const uint32_t kindDraws = Indexed() ? 2 : 1;
     Ref<Texture> widened;
     ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A4R4G4B4, Pool::Managed, widened.Out()), Result::Ok);

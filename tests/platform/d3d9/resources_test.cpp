@@ -4,6 +4,7 @@
 // handed their pixels whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -412,15 +413,28 @@ TEST_F(ResourceTest, ALevelHandedOverWholeIsWhatIsDrawnAndLocked)
 TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
 {
     std::mt19937 random(7);
-    // Random colours, and the unused byte 0 on even rows and random on odd ones.
+    // Writes random colours, the unused byte 0 on even rows and random on
+    // odd ones; what was written, row after row.
     auto write = [&random](void* bits, int32_t pitch, uint32_t width, uint32_t height) {
+        std::vector<uint32_t> written;
         for (uint32_t y = 0; y < height; ++y)
             for (uint32_t x = 0; x < width; ++x) {
                 const uint32_t pixel = static_cast<uint32_t>(random());
-                static_cast<uint32_t*>(bits)[y * pitch / 4 + x] = y % 2 ? pixel : pixel & 0x00FFFFFFu;
+                written.push_back(y % 2 ? pixel : pixel & 0x00FFFFFFu);
+                static_cast<uint32_t*>(bits)[y * pitch / 4 + x] = written.back();
             }
+        return written;
     };
-    // The system copy of a level, as a lock returns it.
+    auto writeLevel = [&write](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        LockedRect lr;
+        if (Failed(t->GetLevelDesc(level, &desc)) || Failed(t->LockRect(level, &lr, nullptr, 0)))
+            return std::vector<uint32_t>();
+        std::vector<uint32_t> written = write(lr.bits, lr.pitch, desc.width, desc.height);
+        t->UnlockRect(level);
+        return written;
+    };
+    // The system copy of a level, as a lock returns it, and what the GPU holds.
     auto bytes = [](Texture* t, uint32_t level) {
         SurfaceDesc desc;
         EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
@@ -434,7 +448,6 @@ TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
         t->UnlockRect(level);
         return out;
     };
-    // What the GPU holds for a level, in the same layout.
     auto texels = [](Texture* t, uint32_t level) {
         SurfaceDesc desc;
         EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
@@ -453,34 +466,32 @@ TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
         EXPECT_EQ(texels(t, level), opaque);
     };
 
-    // Both levels written before the first upload, then each on its own,
-    // whole and through a sub-rectangle of a surface.
+    // Rows of 7, 3 and 5 pixels: some go four at a time, some one by one.
+    // Both levels written on a worker go up together when first used.
     Ref<Texture> t;
-    ASSERT_EQ(d_->CreateTexture(8, 4, 2, 0, Format::X8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
-    LockedRect lr;
-    ASSERT_EQ(t->LockRect(1, &lr, nullptr, 0), Result::Ok);
-    write(lr.bits, lr.pitch, 4, 2);
-    ASSERT_EQ(t->UnlockRect(1), Result::Ok);
-    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
-    write(lr.bits, lr.pitch, 8, 4);
-    ASSERT_EQ(t->UnlockRect(0), Result::Ok);
-    std::vector<uint32_t> level0 = bytes(t.Get(), 0), level1 = bytes(t.Get(), 1);
+    ASSERT_EQ(d_->CreateTexture(7, 5, 2, 0, Format::X8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+    std::vector<uint32_t> level0, level1;
+    std::thread worker([&] {
+        level0 = writeLevel(t.Get(), 0);
+        level1 = writeLevel(t.Get(), 1);
+    });
+    worker.join();
     {
         SCOPED_TRACE("first upload");
         check(t.Get(), 0, level0);
         check(t.Get(), 1, level1);
     }
-    ASSERT_EQ(t->LockRect(1, &lr, nullptr, 0), Result::Ok);
-    write(lr.bits, lr.pitch, 4, 2);
-    ASSERT_EQ(t->UnlockRect(1), Result::Ok);
-    level1 = bytes(t.Get(), 1);
+    // Then a level on its own, and a sub-rectangle through a surface.
+    level1 = writeLevel(t.Get(), 1);
     Ref<Surface> surface;
     ASSERT_EQ(t->GetSurfaceLevel(0, surface.Out()), Result::Ok);
-    const Rect part{3, 1, 7, 3};
+    const Rect part{2, 1, 7, 3};
+    LockedRect lr;
     ASSERT_EQ(surface->LockRect(&lr, &part, 0), Result::Ok);
-    write(lr.bits, lr.pitch, 4, 2);
+    const std::vector<uint32_t> inPart = write(lr.bits, lr.pitch, 5, 2);
     ASSERT_EQ(surface->UnlockRect(), Result::Ok);
-    level0 = bytes(t.Get(), 0);
+    for (uint32_t y = 0; y < 2; ++y)
+        std::copy_n(inPart.begin() + y * 5, 5, level0.begin() + (1 + y) * 7 + 2);
     {
         SCOPED_TRACE("a level, and a sub-rectangle of a surface");
         check(t.Get(), 0, level0);
@@ -492,23 +503,21 @@ TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
     ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::SystemMem, staging.Out()), Result::Ok);
     ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::Default, copy.Out()), Result::Ok);
     copy->Store()->Texture();  // made now, so that the copy goes up as a change
-    ASSERT_EQ(staging->LockRect(0, &lr, nullptr, 0), Result::Ok);
-    write(lr.bits, lr.pitch, 256, 300);
-    ASSERT_EQ(staging->UnlockRect(0), Result::Ok);
+    const std::vector<uint32_t> copied = writeLevel(staging.Get(), 0);
     ASSERT_EQ(d_->UpdateTexture(staging.Get(), copy.Get()), Result::Ok);
     {
         SCOPED_TRACE("copied from system memory");
-        check(copy.Get(), 0, bytes(staging.Get(), 0));
+        check(copy.Get(), 0, copied);
     }
 
     // Handed over whole.
     detail::ZeroedBytes whole;
-    ASSERT_TRUE(whole.Allocate(8 * 4 * 4));
-    write(whole.data(), 8 * 4, 8, 4);
+    ASSERT_TRUE(whole.Allocate(7 * 4 * 5));
+    level0 = write(whole.data(), 7 * 4, 7, 5);
     ASSERT_EQ(t->Store()->AdoptLevel(0, 0, std::move(whole)), Result::Ok);
     {
         SCOPED_TRACE("handed over whole");
-        check(t.Get(), 0, bytes(t.Get(), 0));
+        check(t.Get(), 0, level0);
     }
 }
 
