@@ -57,8 +57,8 @@ GlFormat StoredForm(const ImageStore::Shape& shape, bool hasS3tc)
     return f;
 }
 
-// Texels of a strip that a changed rectangle of an X8R8G8B8 level goes up
-// in: small enough to stay in the cache between being filled and read.
+// Texels of a strip that an X8R8G8B8 level goes up in: small enough to
+// stay in the cache between being filled and read.
 constexpr uint32_t kStripTexels = 64u << 10;
 
 // Copies `rows` rows of `width` 32-bit pixels with the top byte as 255;
@@ -541,22 +541,22 @@ void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole
 void ImageStore::UploadOpaque(GLenum target, GLint level, const Level& l, bool whole, const uint8_t* bytes)
 {
     // The system copy keeps the bytes as written; the texels that go up
-    // carry an alpha of 255, whatever the unused byte holds.
+    // carry an alpha of 255, whatever the unused byte holds. They go up in
+    // strips, so that no copy of a whole picture is made (and left to the
+    // heap) for the change; a new level's storage is made first.
     const Rect r = whole ? Rect{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)} : l.dirty;
     const uint32_t width = static_cast<uint32_t>(r.right - r.left), height = static_cast<uint32_t>(r.bottom - r.top);
-    // A new level's storage is made with all its texels in one call.
-    const uint32_t stripRows = whole ? height : std::clamp(kStripTexels / width, 1u, height);
+    if (whole)
+        glTexImage2D(target, level, static_cast<GLint>(gl_.internalFormat), static_cast<GLsizei>(width),
+                     static_cast<GLsizei>(height), 0, gl_.format, gl_.type, nullptr);
+    const uint32_t stripRows = std::clamp(kStripTexels / width, 1u, height);
     std::unique_ptr<uint32_t[]> strip(new uint32_t[size_t(stripRows) * width]);
     SetUnpackRows(width, 0, 0);
     for (uint32_t y = 0; y < height; y += stripRows) {
         const uint32_t rows = std::min(stripRows, height - y);
         CopyOpaque(bytes + size_t(r.top + y) * l.pitch + size_t(r.left) * 4, l.pitch, width, rows, strip.get());
-        if (whole)
-            glTexImage2D(target, level, static_cast<GLint>(gl_.internalFormat), static_cast<GLsizei>(width),
-                         static_cast<GLsizei>(height), 0, gl_.format, gl_.type, strip.get());
-        else
-            glTexSubImage2D(target, level, r.left, r.top + static_cast<GLint>(y), static_cast<GLsizei>(width),
-                            static_cast<GLsizei>(rows), gl_.format, gl_.type, strip.get());
+        glTexSubImage2D(target, level, r.left, r.top + static_cast<GLint>(y), static_cast<GLsizei>(width),
+                        static_cast<GLsizei>(rows), gl_.format, gl_.type, strip.get());
     }
     ResetUnpackRows();
 }
