@@ -124,7 +124,9 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         Resolve();
     BeforeWriting(destination->Store().get());
     detail::ImageStore& src = *source->Store();
-    const detail::GlFormat& gl = src.Gl();
+    // A lockable source's scratch copy takes the device's form, the one in
+    // which a format without alpha is copied as opaque.
+    const detail::GlFormat gl = detail::GetGlFormat(src.GetShape().format, context_->HasS3tc());
     GLuint scratch = 0;
     int32_t sx = from.left, sy = from.top;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, blitFramebuffer_);

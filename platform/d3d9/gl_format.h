@@ -17,6 +17,7 @@ struct GlFormat {
     bool decoded = false;       // blocks decoded to B G R A bytes before upload
     bool renderable = false;
     bool alphaOnly = false;     // alpha kept in the red channel
+    bool opaqueFill = false;    // 32-bit pixels go up with their top byte as 255
 };
 
 GlFormat GetGlFormat(Format format, bool hasS3tc);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/d3d9/dxt.h"
 #include "platform/d3d9/fixed_pipeline.h"
@@ -34,18 +35,51 @@ void ResetUnpackRows()
 
 // The GL form a store's pixels take. A sampled A4R4G4B4 texture is held
 // with 8 bits a channel, which GL fills exactly (v * 17) from the 4-bit
-// rows on upload: a software rasteriser builds a shading routine for each
-// combination of the formats a draw samples, and pictures of this format
-// share the first stage's slots with A8R8G8B8 ones in every order, each
-// order a routine of its own, built in the middle of a frame. A render
-// target keeps its own form, so that what is drawn into it is rounded as
-// it always was.
+// rows on upload, and a sampled X8R8G8B8 one with an alpha of 255 written
+// in place of its unused byte: a software rasteriser builds a shading
+// routine for each combination of the formats a draw samples, and pictures
+// of these formats share the first stage's slots with A8R8G8B8 ones in
+// every order, each order a routine of its own, built in the middle of a
+// frame; held as A8R8G8B8 is, they join its batches. A render target keeps
+// its own form, so that what is drawn into it is rounded as it always was
+// and blending reads its alpha as 1.
 GlFormat StoredForm(const ImageStore::Shape& shape, bool hasS3tc)
 {
     GlFormat f = GetGlFormat(shape.format, hasS3tc);
-    if (shape.format == Format::A4R4G4B4 && !(shape.usage & kUsageRenderTarget))
+    if (shape.usage & kUsageRenderTarget)
+        return f;
+    if (shape.format == Format::A4R4G4B4)
         f.internalFormat = GL_RGBA8;
+    if (shape.format == Format::X8R8G8B8) {
+        f.internalFormat = GL_RGBA8;
+        f.opaqueFill = true;
+    }
     return f;
+}
+
+// Texels of a strip that an X8R8G8B8 level goes up in: small enough to
+// stay in the cache between being filled and read.
+constexpr uint32_t kStripTexels = 64u << 10;
+
+// Copies `rows` rows of `width` 32-bit pixels with the top byte as 255;
+// four at a time, which the compiler turns into one vector operation.
+void CopyOpaque(const uint8_t* from, size_t fromPitch, uint32_t width, uint32_t rows, uint32_t* to)
+{
+    for (uint32_t y = 0; y < rows; ++y, from += fromPitch, to += width) {
+        uint32_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            uint32_t four[4];
+            std::memcpy(four, from + size_t(x) * 4, sizeof four);
+            for (uint32_t& pixel : four)
+                pixel |= 0xFF000000u;
+            std::memcpy(to + x, four, sizeof four);
+        }
+        for (; x < width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, from + size_t(x) * 4, 4);
+            to[x] = pixel | 0xFF000000u;
+        }
+    }
 }
 
 } // namespace
@@ -488,6 +522,10 @@ void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole
         ResetUnpackRows();
         return;
     }
+    if (gl_.opaqueFill) {
+        UploadOpaque(target, lv, l, whole, bytes);
+        return;
+    }
     if (whole) {
         SetUnpackRows(l.width, 0, 0);
         glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type, bytes);
@@ -496,6 +534,29 @@ void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole
         SetUnpackRows(l.width, r.left, r.top);
         glTexSubImage2D(target, lv, r.left, r.top, r.right - r.left, r.bottom - r.top, gl_.format, gl_.type,
                         bytes);
+    }
+    ResetUnpackRows();
+}
+
+void ImageStore::UploadOpaque(GLenum target, GLint level, const Level& l, bool whole, const uint8_t* bytes)
+{
+    // The system copy keeps the bytes as written; the texels that go up
+    // carry an alpha of 255, whatever the unused byte holds. They go up in
+    // strips, so that no copy of a whole picture is made (and left to the
+    // heap) for the change; a new level's storage is made first.
+    const Rect r = whole ? Rect{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)} : l.dirty;
+    const uint32_t width = static_cast<uint32_t>(r.right - r.left), height = static_cast<uint32_t>(r.bottom - r.top);
+    if (whole)
+        glTexImage2D(target, level, static_cast<GLint>(gl_.internalFormat), static_cast<GLsizei>(width),
+                     static_cast<GLsizei>(height), 0, gl_.format, gl_.type, nullptr);
+    const uint32_t stripRows = std::clamp(kStripTexels / width, 1u, height);
+    std::unique_ptr<uint32_t[]> strip(new uint32_t[size_t(stripRows) * width]);
+    SetUnpackRows(width, 0, 0);
+    for (uint32_t y = 0; y < height; y += stripRows) {
+        const uint32_t rows = std::min(stripRows, height - y);
+        CopyOpaque(bytes + size_t(r.top + y) * l.pitch + size_t(r.left) * 4, l.pitch, width, rows, strip.get());
+        glTexSubImage2D(target, level, r.left, r.top + static_cast<GLint>(y), static_cast<GLsizei>(width),
+                        static_cast<GLsizei>(rows), gl_.format, gl_.type, strip.get());
     }
     ResetUnpackRows();
 }

@@ -136,6 +136,8 @@ private:
     void QueueUpload();
     void AllocateTexture();
     void UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole);
+    // The same for a form whose unused byte goes up as an alpha of 255.
+    void UploadOpaque(GLenum target, GLint level, const Level& l, bool whole, const uint8_t* bytes);
 
     std::shared_ptr<GlContext> context_;
     Shape shape_;

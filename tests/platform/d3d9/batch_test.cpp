@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -61,10 +62,10 @@ protected:
 TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
 {
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
-    Ref<Texture> opaque;  // another kind: no alpha
-    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::X8R8G8B8, Pool::Managed, opaque.Out()), Result::Ok);
+    Ref<Texture> sixteenBits;  // another kind: kept with 16 bits a pixel
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::R5G6B5, Pool::Managed, sixteenBits.Out()), Result::Ok);
     // Where slots index an array, a batch's textures are of one kind;
-    // 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
+    // A4R4G4B4's 16-bit pixels are kept as 32-bit ones, A8R8G8B8's kind.
     const uint32_t kindDraws = Indexed() ? 2 : 1;
     Ref<Texture> widened;
     ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A4R4G4B4, Pool::Managed, widened.Out()), Result::Ok);
@@ -91,7 +92,7 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
         {"stage operation", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopAdd); }, 2},
         {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
         {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 1},
-        {"a texture of another kind", [&] { d_->SetTexture(0, opaque.Get()); }, kindDraws},
+        {"a texture of another kind", [&] { d_->SetTexture(0, sixteenBits.Get()); }, kindDraws},
         {"a texture kept in the same form", [&] { d_->SetTexture(0, widened.Get()); }, 1},
         {"no texture", [&] { d_->SetTexture(0, nullptr); }, 2},
         {"another texture in the second stage", [&] { d_->SetTexture(1, green.Get()); d_->SetTexture(1, nullptr); }, 2},
@@ -308,6 +309,52 @@ TEST_F(BatchTest, BatchesOfOneKindShareAProgramWhateverTheirNumberOfTextures)
             EXPECT_EQ(p.At(column * 4, 0), colours[i]) << "quad " << column;
             EXPECT_EQ(p.At(column * 4 + 1, 1), colours[i]) << "quad " << column;
             ++column;
+        }
+    }
+}
+
+TEST_F(BatchTest, AnOpaqueTextureSharesADrawWithOnesThatHaveAlpha)
+{
+    // X8R8G8B8 textures whose unused byte is 0 and random, between
+    // A8R8G8B8 ones: one draw, and each quad copies its texels, the
+    // opaque ones with an alpha of 1, into a target that keeps alpha.
+    Ref<Texture> translucent = SolidTexture(0x80102030), faint = SolidTexture(0x10A0B0C0);
+    std::mt19937 random(3);
+    Ref<Texture> zero, noise;
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::X8R8G8B8, Pool::Managed, zero.Out()), Result::Ok);
+    ASSERT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::X8R8G8B8, Pool::Managed, noise.Out()), Result::Ok);
+    Fill(zero.Get(), 0x00405060);
+    LockedRect lr;
+    ASSERT_EQ(noise->LockRect(0, &lr, nullptr, 0), Result::Ok);
+    for (uint32_t y = 0; y < 2; ++y)
+        for (uint32_t x = 0; x < 2; ++x)
+            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = (static_cast<uint32_t>(random()) & 0xFF000000u) |
+                                                                      (y * 2 + x) * 0x00102030u;
+    ASSERT_EQ(noise->UnlockRect(0), Result::Ok);
+    Ref<Texture> targetTexture;
+    ASSERT_EQ(d_->CreateTexture(16, 4, 1, kUsageRenderTarget, Format::A8R8G8B8, Pool::Default, targetTexture.Out()),
+              Result::Ok);
+    Ref<Surface> target;
+    ASSERT_EQ(targetTexture->GetSurfaceLevel(0, target.Out()), Result::Ok);
+    ASSERT_EQ(d_->SetRenderTarget(0, target.Get()), Result::Ok);
+    d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopSelectArg1);
+    d_->SetTextureStageState(0, TextureStageState::AlphaOp, kTopSelectArg1);
+    d_->Clear(0, nullptr, kClearTarget, 0, 1.0f, 0);
+    SentDraws();
+    Texture* order[] = {translucent.Get(), zero.Get(), faint.Get(), noise.Get()};
+    for (int i = 0; i < 4; ++i) {
+        d_->SetTexture(0, order[i]);
+        Quad(float(i) * 4, 0, 2, 2);
+    }
+    EXPECT_EQ(SentDraws(), 1u);
+    const Picture p = dev_.Read(target.Get());
+    for (uint32_t y = 0; y < 2; ++y) {
+        for (uint32_t x = 0; x < 2; ++x) {
+            SCOPED_TRACE(testing::Message() << "texel " << x << "," << y);
+            EXPECT_EQ(p.At(x, y), 0x80102030u);
+            EXPECT_EQ(p.At(4 + x, y), 0xFF405060u);
+            EXPECT_EQ(p.At(8 + x, y), 0x10A0B0C0u);
+            EXPECT_EQ(p.At(12 + x, y), 0xFF000000u | (y * 2 + x) * 0x00102030u);
         }
     }
 }

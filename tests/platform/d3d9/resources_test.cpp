@@ -4,12 +4,15 @@
 // handed their pixels whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/format.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
@@ -402,6 +405,120 @@ TEST_F(ResourceTest, ALevelHandedOverWholeIsWhatIsDrawnAndLocked)
     ASSERT_EQ(t->LockRect(0, &lr, nullptr, kLockReadOnly), Result::Ok);
     EXPECT_EQ(static_cast<const uint32_t*>(lr.bits)[lr.pitch / 4 + 3], 0xFFFF8000u);
     t->UnlockRect(0);
+}
+
+// The byte X8R8G8B8 leaves unused holds whatever the program wrote there:
+// the GPU's texels have an alpha of 255 after every kind of upload, while
+// a lock still returns the bytes as written.
+TEST_F(ResourceTest, AnOpaqueTextureHoldsAlphaOneOnTheGpuAndItsBytesAsWritten)
+{
+    std::mt19937 random(7);
+    // Writes random colours, the unused byte 0 on even rows and random on
+    // odd ones; what was written, row after row.
+    auto write = [&random](void* bits, int32_t pitch, uint32_t width, uint32_t height) {
+        std::vector<uint32_t> written;
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint32_t pixel = static_cast<uint32_t>(random());
+                written.push_back(y % 2 ? pixel : pixel & 0x00FFFFFFu);
+                static_cast<uint32_t*>(bits)[y * pitch / 4 + x] = written.back();
+            }
+        return written;
+    };
+    auto writeLevel = [&write](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        LockedRect lr;
+        if (Failed(t->GetLevelDesc(level, &desc)) || Failed(t->LockRect(level, &lr, nullptr, 0)))
+            return std::vector<uint32_t>();
+        std::vector<uint32_t> written = write(lr.bits, lr.pitch, desc.width, desc.height);
+        t->UnlockRect(level);
+        return written;
+    };
+    // The system copy of a level, as a lock returns it, and what the GPU holds.
+    auto bytes = [](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
+        std::vector<uint32_t> out;
+        LockedRect lr;
+        if (Failed(t->LockRect(level, &lr, nullptr, kLockReadOnly)))
+            return out;
+        for (uint32_t y = 0; y < desc.height; ++y)
+            for (uint32_t x = 0; x < desc.width; ++x)
+                out.push_back(static_cast<const uint32_t*>(lr.bits)[y * lr.pitch / 4 + x]);
+        t->UnlockRect(level);
+        return out;
+    };
+    auto texels = [](Texture* t, uint32_t level) {
+        SurfaceDesc desc;
+        EXPECT_EQ(t->GetLevelDesc(level, &desc), Result::Ok);
+        std::vector<uint32_t> out(size_t(desc.width) * desc.height);
+        glActiveTexture(detail::FixedPipeline::kUploadUnit);
+        glBindTexture(GL_TEXTURE_2D, t->Store()->Texture());
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
+        return out;
+    };
+    auto check = [&](Texture* t, uint32_t level, const std::vector<uint32_t>& written) {
+        EXPECT_EQ(bytes(t, level), written);
+        std::vector<uint32_t> opaque = written;
+        for (uint32_t& pixel : opaque)
+            pixel |= 0xFF000000u;
+        EXPECT_EQ(texels(t, level), opaque);
+    };
+
+    // Rows of 7, 3 and 5 pixels: some go four at a time, some one by one.
+    // Both levels written on a worker go up together when first used.
+    Ref<Texture> t;
+    ASSERT_EQ(d_->CreateTexture(7, 5, 2, 0, Format::X8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+    std::vector<uint32_t> level0, level1;
+    std::thread worker([&] {
+        level0 = writeLevel(t.Get(), 0);
+        level1 = writeLevel(t.Get(), 1);
+    });
+    worker.join();
+    {
+        SCOPED_TRACE("first upload");
+        check(t.Get(), 0, level0);
+        check(t.Get(), 1, level1);
+    }
+    // Then a level on its own, and a sub-rectangle through a surface.
+    level1 = writeLevel(t.Get(), 1);
+    Ref<Surface> surface;
+    ASSERT_EQ(t->GetSurfaceLevel(0, surface.Out()), Result::Ok);
+    const Rect part{2, 1, 7, 3};
+    LockedRect lr;
+    ASSERT_EQ(surface->LockRect(&lr, &part, 0), Result::Ok);
+    const std::vector<uint32_t> inPart = write(lr.bits, lr.pitch, 5, 2);
+    ASSERT_EQ(surface->UnlockRect(), Result::Ok);
+    for (uint32_t y = 0; y < 2; ++y)
+        std::copy_n(inPart.begin() + y * 5, 5, level0.begin() + (1 + y) * 7 + 2);
+    {
+        SCOPED_TRACE("a level, and a sub-rectangle of a surface");
+        check(t.Get(), 0, level0);
+        check(t.Get(), 1, level1);
+    }
+
+    // Copied in from system memory; a change taller than a strip of upload.
+    Ref<Texture> staging, copy;
+    ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::SystemMem, staging.Out()), Result::Ok);
+    ASSERT_EQ(d_->CreateTexture(256, 300, 1, 0, Format::X8R8G8B8, Pool::Default, copy.Out()), Result::Ok);
+    copy->Store()->Texture();  // made now, so that the copy goes up as a change
+    const std::vector<uint32_t> copied = writeLevel(staging.Get(), 0);
+    ASSERT_EQ(d_->UpdateTexture(staging.Get(), copy.Get()), Result::Ok);
+    {
+        SCOPED_TRACE("copied from system memory");
+        check(copy.Get(), 0, copied);
+    }
+
+    // Handed over whole.
+    detail::ZeroedBytes whole;
+    ASSERT_TRUE(whole.Allocate(7 * 4 * 5));
+    level0 = write(whole.data(), 7 * 4, 7, 5);
+    ASSERT_EQ(t->Store()->AdoptLevel(0, 0, std::move(whole)), Result::Ok);
+    {
+        SCOPED_TRACE("handed over whole");
+        check(t.Get(), 0, level0);
+    }
 }
 
 } // namespace
