@@ -22,6 +22,7 @@ struct SDL_Window;
 namespace d3d9::detail {
 
 class FixedPipeline;
+class ShaderWarmup;
 
 // Something whose system-memory copy must reach the GPU on the main thread.
 class GpuObject {
@@ -61,6 +62,14 @@ public:
     void RunPending();
 
     FixedPipeline& Pipeline() { return *pipeline_; }
+
+    // Main thread, once a window exists: where a software rasteriser draws
+    // batches of full slots for a player, starts building their shading
+    // code ahead (shader_warmup.h), once for the context. Runs off screen
+    // (tests, tools) have no player waiting for a room.
+    void WarmShaders();
+    // Any thread: the warm-up stops after its current draw.
+    void StopWarmingShaders();
 
     // Main thread: GL's viewport and depth range, set only when they
     // change. A software rasteriser asks the window system for the
@@ -124,6 +133,8 @@ private:
     SDL_Window* drawable_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<FixedPipeline> pipeline_;
+    std::unique_ptr<ShaderWarmup> warmup_;
+    bool warmed_ = false;  // the warm-up was started once
     PendingDraws* held_ = nullptr;
     // The viewport and depth range GL has; unknown after a change of drawable.
     struct View {
