@@ -223,9 +223,18 @@ void ShaderWarmup::Run()
     std::unique_ptr<FixedPipeline> pipeline = epoxy_gl_version() >= 40 ? FixedPipeline::Create(true) : nullptr;
     if (pipeline) {
         Rig rig;
-        for (const Combination& c : List()) {
+        const std::vector<Combination> list = List();
+        // The driver gives a program without a discard other code for the
+        // first combination drawn with it than for any later one. So each
+        // such combination is drawn by a program of its own, first, and by
+        // the shared program, after one (the least likely) has gone first.
+        rig.Draw(*pipeline, list.back());
+        for (const Combination& c : list) {
             if (stop_.load())
                 break;
+            if (!c.alphaTest)
+                if (std::unique_ptr<FixedPipeline> own = FixedPipeline::Create(true))
+                    rig.Draw(*own, c);
             rig.Draw(*pipeline, c);
             drawn_.fetch_add(1);
         }
