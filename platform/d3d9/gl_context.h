@@ -2,9 +2,10 @@
 // The OpenGL 3.3 core context behind one Direct3D object, shared by its
 // devices and every resource made on them, so that resources outlive a
 // device that is released and created again. GL calls happen only on the
-// main thread (the one that created the context); other threads hand work
-// over: objects whose system copy changed are queued for upload, and GL
-// names of objects released elsewhere are queued for deletion.
+// main thread (the one that created the context; the shader warm-up
+// draws in a context of its own); other threads hand work over: objects
+// whose system copy changed are queued for upload, and GL names of objects
+// released elsewhere are queued for deletion.
 #include <epoxy/gl.h>
 
 #include <atomic>
