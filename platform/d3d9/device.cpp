@@ -169,6 +169,7 @@ Result Device::Init(PresentParameters* params)
         return r;
     SetDefaultStates();
     SDL_AddEventWatch(&Device::WatchWindow, this);
+    context_->WarmShaders();
     return Result::Ok;
 }
 
@@ -322,6 +323,7 @@ void Device::ForceLost(uint32_t lostTests)
         SendAll();
     lostTests_ = lostTests;
     loss_ = lostTests > 0 ? Loss::Lost : Loss::NotReset;
+    context_->StopWarmingShaders();
 }
 
 void Device::FailNextResets(uint32_t count, Result result)

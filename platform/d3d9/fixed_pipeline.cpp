@@ -343,16 +343,20 @@ std::unique_ptr<FixedPipeline> FixedPipeline::Create(bool indexedSlots)
     // Every unit but the second stage's holds a slot.
     if (units > 16)
         p->unitSlots_ = std::min<uint32_t>(static_cast<uint32_t>(units) - 1, kMaxSlots);
-    // The engine's usual configuration, built now to learn whether the
-    // driver takes our shaders at all.
+    // Built now to learn whether the driver takes our shaders at all.
+    if (!p->Find(KeyOf(Usual()))->name)
+        return nullptr;
+    return p;
+}
+
+PipelineSetup FixedPipeline::Usual()
+{
     PipelineSetup usual;
     usual.stages[0] = {kTopModulate, kTaTexture, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0, true, false, {}};
     usual.stages[1].colourOp = kTopDisable;
     usual.alphaTest = true;
     usual.alphaFunc = kCmpGreater;
-    if (!p->Find(KeyOf(usual))->name)
-        return nullptr;
-    return p;
+    return usual;
 }
 
 FixedPipeline::~FixedPipeline()

@@ -53,6 +53,10 @@ public:
     // Null (reported) when the driver refuses the shaders. `indexedSlots`:
     // the driver shades each primitive on its own and takes GLSL 4.00.
     static std::unique_ptr<FixedPipeline> Create(bool indexedSlots);
+    // The engine's usual configuration: the first stage modulates its
+    // texture by the vertex colour, the second is off, and pixels whose
+    // alpha is not above the reference are dropped.
+    static PipelineSetup Usual();
     ~FixedPipeline();
     FixedPipeline(const FixedPipeline&) = delete;
     FixedPipeline& operator=(const FixedPipeline&) = delete;

@@ -6,6 +6,7 @@
 
 #include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/report.h"
+#include "platform/d3d9/shader_warmup.h"
 #include "platform/win32/sdl_video.h"
 
 // Last: the X headers define names (None, Bool, Status) the others use.
@@ -67,6 +68,7 @@ std::shared_ptr<GlContext> GlContext::Create()
 
 GlContext::~GlContext()
 {
+    warmup_.reset();
     if (context_ && OnMainThread()) {
         RunPending();
         pipeline_.reset();
@@ -79,6 +81,20 @@ GlContext::~GlContext()
         SDL_GL_DeleteContext(context_);
     if (hidden_)
         SDL_DestroyWindow(hidden_);
+}
+
+void GlContext::WarmShaders()
+{
+    if (warmed_ || !OnMainThread() || !pipeline_->IndexedSlots() || !platform::HasVisibleDisplay())
+        return;
+    warmed_ = true;
+    warmup_ = ShaderWarmup::Start();
+}
+
+void GlContext::StopWarmingShaders()
+{
+    if (warmup_)
+        warmup_->Stop();
 }
 
 bool GlContext::Bind(SDL_Window* window)

@@ -2,9 +2,10 @@
 // The OpenGL 3.3 core context behind one Direct3D object, shared by its
 // devices and every resource made on them, so that resources outlive a
 // device that is released and created again. GL calls happen only on the
-// main thread (the one that created the context); other threads hand work
-// over: objects whose system copy changed are queued for upload, and GL
-// names of objects released elsewhere are queued for deletion.
+// main thread (the one that created the context; the shader warm-up
+// draws in a context of its own); other threads hand work over: objects
+// whose system copy changed are queued for upload, and GL names of objects
+// released elsewhere are queued for deletion.
 #include <epoxy/gl.h>
 
 #include <atomic>
@@ -22,6 +23,7 @@ struct SDL_Window;
 namespace d3d9::detail {
 
 class FixedPipeline;
+class ShaderWarmup;
 
 // Something whose system-memory copy must reach the GPU on the main thread.
 class GpuObject {
@@ -61,6 +63,14 @@ public:
     void RunPending();
 
     FixedPipeline& Pipeline() { return *pipeline_; }
+
+    // Main thread, once a window exists: where a software rasteriser draws
+    // batches of full slots for a player, starts building their shading
+    // code ahead (shader_warmup.h), once for the context. Runs off screen
+    // (tests, tools) have no player waiting for a room.
+    void WarmShaders();
+    // Any thread: the warm-up stops after its current draw.
+    void StopWarmingShaders();
 
     // Main thread: GL's viewport and depth range, set only when they
     // change. A software rasteriser asks the window system for the
@@ -124,6 +134,8 @@ private:
     SDL_Window* drawable_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<FixedPipeline> pipeline_;
+    std::unique_ptr<ShaderWarmup> warmup_;
+    bool warmed_ = false;  // the warm-up was started once
     PendingDraws* held_ = nullptr;
     // The viewport and depth range GL has; unknown after a change of drawable.
     struct View {
