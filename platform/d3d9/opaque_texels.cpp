@@ -1,6 +1,5 @@
 #include "platform/d3d9/opaque_texels.h"
 
-#include <utility>
 
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/texture.h"
@@ -45,24 +44,28 @@ bool OpaqueTexels::Opaque(const BaseTexture* texture)
     if (format != Format::A8R8G8B8 || store.IsCube() || !store.HasSystemCopy())
         return false;
     const uint64_t version = store.Version();
-    if (const auto known = now_.find(version); known != now_.end())
-        return known->second;
-    bool opaque = false;
-    if (const auto known = before_.find(version); known != before_.end())
-        opaque = known->second;
-    else
-        opaque = AllLevelsOpaque(store);
+    const auto known = known_.find(store.Serial());
+    if (known != known_.end() && known->second.version == version) {
+        known->second.asked = round_;
+        return known->second.opaque;
+    }
+    ++looks_;
+    const bool opaque = AllLevelsOpaque(store);
     // A lock elsewhere may have changed the pixels meanwhile: the answer
     // holds only for the version it was taken at.
     if (store.Version() == version)
-        now_[version] = opaque;
+        known_[store.Serial()] = {version, opaque, round_};
     return opaque;
 }
 
 void OpaqueTexels::Settle()
 {
-    before_ = std::move(now_);
-    now_.clear();
+    ++round_;
+    // Looked over once every kKeptRounds rounds: an answer stays between
+    // kKeptRounds and twice as many rounds unasked.
+    if (round_ % kKeptRounds != 0)
+        return;
+    std::erase_if(known_, [this](const auto& entry) { return round_ - entry.second.asked > kKeptRounds; });
 }
 
 } // namespace d3d9::detail
