@@ -51,7 +51,7 @@ public:
     bool Shown(size_t index, const FrameRecord::Command& c, BatchContents& out);
     // Draws left out so far, each within each area it was hidden in.
     uint64_t LeftOut() const { return leftOut_; }
-    // The record was drawn: opacity not asked about since the last call is forgotten.
+    // The record was drawn: a round of the opacity answers ends.
     void Settle()
     {
         opaque_.Settle();

@@ -3,13 +3,13 @@
 // largest rectangle of texels whose alpha is 255 (a panel's face within
 // its rounded corners), so that a quad sampling only inside it certainly
 // writes alpha 255 there. Looked at once per version of the pixels, from
-// the system copy, once the version is asked about in two rounds running
-// (a bounded number of texels a round), and remembered while the texture
+// the system copy, once the version is asked about in a second round (a
+// bounded number of texels a round), and remembered while the texture
 // keeps being asked about.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/d3d9/kept_answers.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9 {
@@ -33,17 +33,23 @@ public:
     // kind of texture, a level locked elsewhere, no texel opaque, a
     // version first asked about this round).
     bool Find(const BaseTexture* texture, Rect* texels);
-    // Forgets the versions not asked about since the last call.
+    // Ends a round: the versions not asked about in the last
+    // kAnswerKeptRounds rounds are forgotten.
     void Settle();
+
+    // Versions whose pixels were looked at so far.
+    uint64_t Looks() const { return looks_; }
 
 private:
     struct Known {
-        bool looked = false;  // asked about, not yet looked at
+        bool looked = false;      // false: asked about, not yet looked at
+        uint32_t firstAsked = 0;  // the round
         Rect texels;
     };
-    // By version (unique over every store's pixels): this round's and the last one's.
-    std::unordered_map<uint64_t, Known> now_, before_;
+    // By version (unique over every store's pixels).
+    KeptAnswers<Known> known_;
     uint64_t lookedTexels_ = 0;  // this round
+    uint64_t looks_ = 0;
 };
 
 template <class Set>

@@ -1,6 +1,5 @@
 #include "platform/d3d9/opaque_texels.h"
 
-
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/texture.h"
 
@@ -44,28 +43,15 @@ bool OpaqueTexels::Opaque(const BaseTexture* texture)
     if (format != Format::A8R8G8B8 || store.IsCube() || !store.HasSystemCopy())
         return false;
     const uint64_t version = store.Version();
-    const auto known = known_.find(store.Serial());
-    if (known != known_.end() && known->second.version == version) {
-        known->second.asked = round_;
-        return known->second.opaque;
-    }
+    if (const Known* known = known_.Find(store.Serial()); known && known->version == version)
+        return known->opaque;
     ++looks_;
     const bool opaque = AllLevelsOpaque(store);
     // A lock elsewhere may have changed the pixels meanwhile: the answer
     // holds only for the version it was taken at.
     if (store.Version() == version)
-        known_[store.Serial()] = {version, opaque, round_};
+        known_.Keep(store.Serial(), {version, opaque});
     return opaque;
-}
-
-void OpaqueTexels::Settle()
-{
-    ++round_;
-    // Looked over once every kKeptRounds rounds: an answer stays between
-    // kKeptRounds and twice as many rounds unasked.
-    if (round_ % kKeptRounds != 0)
-        return;
-    std::erase_if(known_, [this](const auto& entry) { return round_ - entry.second.asked > kKeptRounds; });
 }
 
 } // namespace d3d9::detail

@@ -4,7 +4,8 @@
 // system copy, and remembered, one answer a texture, while the texture keeps
 // being asked about.
 #include <cstdint>
-#include <unordered_map>
+
+#include "platform/d3d9/kept_answers.h"
 
 namespace d3d9 {
 class BaseTexture;
@@ -14,11 +15,7 @@ namespace d3d9::detail {
 
 class OpaqueTexels {
 public:
-    // Rounds a texture may go unasked about before its answer is
-    // forgotten. A record drawn again only where it changed asks about the
-    // textures there: a still background is asked about only in some
-    // rounds, and one round that left it out must not cost a new look.
-    static constexpr uint32_t kKeptRounds = 256;
+    static constexpr uint32_t kKeptRounds = kAnswerKeptRounds;
 
     // Main thread. A texture of a format without alpha is opaque; one of
     // A8R8G8B8 when its system copy says so; any other, a cube, one
@@ -27,21 +24,19 @@ public:
     bool Opaque(const BaseTexture* texture);
     // Ends a round: the textures not asked about in the last kKeptRounds
     // rounds are forgotten.
-    void Settle();
+    void Settle() { known_.Settle(); }
 
     // Textures whose pixels were looked at so far, and answers remembered now.
     uint64_t Looks() const { return looks_; }
-    size_t Remembered() const { return known_.size(); }
+    size_t Remembered() const { return known_.Size(); }
 
 private:
     struct Known {
         uint64_t version = 0;  // of the pixels the answer holds for
         bool opaque = false;
-        uint32_t asked = 0;    // the round last asked in
     };
     // By store serial (unique over every store).
-    std::unordered_map<uint64_t, Known> known_;
-    uint32_t round_ = 0;
+    KeptAnswers<Known> known_;
     uint64_t looks_ = 0;
 };
 

@@ -1,11 +1,15 @@
 // The largest rectangle of a mask's set cells: the part of a picture that
-// is certainly opaque.
+// is certainly opaque; a picture's part looked for once a version is asked
+// about in a second round, however many rounds skip it afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/d3d9/device.h"
 #include "platform/d3d9/opaque_region.h"
+#include "platform/d3d9/texture.h"
+#include "tests/support/offscreen_device.h"
 
 namespace {
 
@@ -41,6 +45,52 @@ TEST(LargestSetRect, TheLargestRectangleOfSetCellsOrNoneWhereNoCellIsSet)
         EXPECT_EQ(r.right, c.expected.right);
         EXPECT_EQ(r.bottom, c.expected.bottom);
     }
+}
+
+// A managed 8 x 8 A8R8G8B8 picture, opaque but for its bottom row.
+d3d9::Ref<d3d9::Texture> PanelPicture(testkit::OffscreenDevice& dev, uint32_t colour)
+{
+    using namespace d3d9;
+    Ref<Texture> t;
+    EXPECT_EQ(dev.Device()->CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+    LockedRect lr;
+    if (!t || t->LockRect(0, &lr, nullptr, 0) != Result::Ok)
+        return t;
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 8; ++x)
+            static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = (y == 7 ? 0x00000000u : 0xFF000000u) | colour;
+    EXPECT_EQ(t->UnlockRect(0), Result::Ok);
+    return t;
+}
+
+TEST(OpaqueRegion, AVersionIsLookedAtInItsSecondRoundAndKeptThroughRoundsThatSkipIt)
+{
+    testkit::OffscreenDevice dev;
+    ASSERT_TRUE(dev.Ok()) << dev.Error();
+    const d3d9::Ref<d3d9::Texture> panel = PanelPicture(dev, 0x102030u);
+    ASSERT_TRUE(panel);
+    d3d9::detail::OpaqueRegion region;
+    Rect texels;
+    EXPECT_FALSE(region.Find(panel.Get(), &texels)) << "a version first asked about: not yet looked at";
+    EXPECT_FALSE(region.Find(panel.Get(), &texels)) << "nor when asked again in the same round";
+    region.Settle();
+    ASSERT_TRUE(region.Find(panel.Get(), &texels));
+    EXPECT_EQ(texels.left, 0);
+    EXPECT_EQ(texels.top, 0);
+    EXPECT_EQ(texels.right, 8);
+    EXPECT_EQ(texels.bottom, 7) << "all but the transparent bottom row";
+    EXPECT_EQ(region.Looks(), 1u);
+    // A still picture beside a small change: most rounds do not ask about it.
+    for (uint32_t round = 0; round < 3 * d3d9::detail::kAnswerKeptRounds / 4; ++round)
+        region.Settle();
+    ASSERT_TRUE(region.Find(panel.Get(), &texels));
+    EXPECT_EQ(region.Looks(), 1u) << "a still picture was looked at again";
+    // New pixels are a new version, looked at in their second round.
+    const d3d9::Ref<d3d9::Texture> other = PanelPicture(dev, 0x405060u);
+    EXPECT_FALSE(region.Find(other.Get(), &texels));
+    region.Settle();
+    EXPECT_TRUE(region.Find(other.Get(), &texels));
+    EXPECT_EQ(region.Looks(), 2u);
 }
 
 } // namespace
