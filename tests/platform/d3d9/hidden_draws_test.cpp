@@ -15,6 +15,7 @@
 #include "platform/d3d9/report.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
+#include "tests/platform/d3d9/varied_picture.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/scoped_env.h"
 
@@ -49,16 +50,7 @@ public:
     Device* d() const { return dev_->Device(); }
 
     // A picture of varied colour, alpha `alpha` everywhere but texel (5, 3), which has `odd`.
-    static void Fill(Texture* t, uint8_t alpha, uint8_t odd)
-    {
-        LockedRect lr;
-        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
-        for (uint32_t y = 0; y < 8; ++y)
-            for (uint32_t x = 0; x < 8; ++x)
-                static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
-                    (uint32_t(x == 5 && y == 3 ? odd : alpha) << 24) | (x * 30) << 16 | (y * 30) << 8 | 0x40;
-        ASSERT_EQ(t->UnlockRect(0), Result::Ok);
-    }
+    static void Fill(Texture* t, uint8_t alpha, uint8_t odd) { testkit::FillVaried(t, alpha, odd, 0x40); }
     void Quad(float x, float y, float w, float h, uint32_t colour, BaseTexture* texture)
     {
         d()->SetTexture(0, texture);

@@ -9,6 +9,7 @@
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/opaque_texels.h"
 #include "platform/d3d9/texture.h"
+#include "tests/platform/d3d9/varied_picture.h"
 #include "tests/support/offscreen_device.h"
 
 namespace {
@@ -29,16 +30,7 @@ protected:
             Fill(t.Get(), alpha, odd);
         return t;
     }
-    static void Fill(Texture* t, uint8_t alpha, uint8_t odd)
-    {
-        LockedRect lr;
-        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
-        for (uint32_t y = 0; y < 8; ++y)
-            for (uint32_t x = 0; x < 8; ++x)
-                static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] =
-                    (uint32_t(x == 5 && y == 3 ? odd : alpha) << 24) | (x * 30) << 16 | (y * 30) << 8;
-        ASSERT_EQ(t->UnlockRect(0), Result::Ok);
-    }
+    static void Fill(Texture* t, uint8_t alpha, uint8_t odd) { testkit::FillVaried(t, alpha, odd); }
 
     testkit::OffscreenDevice dev_;
     OpaqueTexels opaque_;
